@@ -1,0 +1,35 @@
+// A text element: font, size, colour, alignment, wrapping, rich-text tags and up to two outlines.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+struct TextOutline {
+  bool enabled = false;
+  Color color = Color::Black();
+  /// Offset of the outline copies in canvas units.
+  Vec2 distance{2.0f, -2.0f};
+};
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  /// Font family name registered with the text system ("GameUI", "GameUI-Japanese").
+  std::string font = "GameUI";
+  int fontSize = 40;
+  bool bold = false;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  /// Wrap to the rect width; otherwise one line per line break, overflowing.
+  bool wrap = true;
+  /// Interpret <color=#rrggbb> and <size=n> tags.
+  bool richText = true;
+  std::array<TextOutline, 2> outlines{};
+};
+
+}  // namespace engine

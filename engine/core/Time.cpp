@@ -15,6 +15,8 @@ void Time::Reset() {
   timeScale = 1.0f;
   time = unscaledTime = 0.0;
   frameCount = 0;
+  fixedDeltaTime = 0.02f;
+  fixedAccumulator = 0.0;
   targetFrameRate = 60;
   neverSleep = false;
 }

@@ -14,6 +14,8 @@ struct Time {
   static inline double time = 0.0;
   static inline double unscaledTime = 0.0;
   static inline int64_t frameCount = 0;
+  /// Length of one fixed step; FixedUpdate runs as many steps as the scaled time covers.
+  static inline float fixedDeltaTime = 0.02f;
   /// Frames per second the desktop loop paces itself to; -1 = as fast as possible.
   static inline int targetFrameRate = 60;
   /// True while the screen may not dim (a request to the platform; the desktop ignores it).
@@ -22,6 +24,9 @@ struct Time {
   /// Starts a new frame of `unscaledDt` seconds.
   static void BeginFrame(float unscaledDt);
   static void Reset();
+
+  /// Scaled time not yet consumed by fixed steps.
+  static inline double fixedAccumulator = 0.0;
 };
 
 }  // namespace engine

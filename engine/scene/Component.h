@@ -2,6 +2,7 @@
 //   Awake      once, when the component first becomes live (its node active in a live scene)
 //   OnEnable   each time it becomes active and enabled (right after Awake the first time)
 //   Start      once, before its first Update
+//   FixedUpdate  once per fixed step (Time::fixedDeltaTime of scaled time), before Update
 //   Update / LateUpdate   every frame while active and enabled
 //   OnDisable  each time it stops being active and enabled; its sequences stop then
 //   OnDestroy  once, when destroyed (after OnDisable if it was enabled)
@@ -50,6 +51,7 @@ class Component : public Lifetime {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
+  virtual void FixedUpdate() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDisable() {}

@@ -10,6 +10,7 @@ class ComponentLifecycle {
   /// Brings a component in line with whether its node is live and active: Awake, OnEnable, OnDisable.
   static void Refresh(Component& c, bool nodeOn);
   static void RunStart(Component& c);
+  static void RunFixedUpdate(Component& c) { c.FixedUpdate(); }
   static void RunUpdate(Component& c) { c.Update(); }
   static void RunLateUpdate(Component& c) { c.LateUpdate(); }
   /// OnDisable (when enabled) then OnDestroy; the component is dead for lookups afterwards.

@@ -60,6 +60,15 @@ void Engine::Tick(float unscaledDt) {
       ComponentLifecycle::RunStart(*c);
     }
   }
+  Time::fixedAccumulator += Time::deltaTime;
+  while (Time::fixedDeltaTime > 0.0f && Time::fixedAccumulator >= Time::fixedDeltaTime - 1e-7) {
+    Time::fixedAccumulator -= Time::fixedDeltaTime;
+    for (auto& h : components) {
+      if (Component* c = h.Get(); c && c->isActiveAndEnabled() && !ComponentLifecycle::NeedsStart(*c)) {
+        ComponentLifecycle::RunFixedUpdate(*c);
+      }
+    }
+  }
   for (auto& h : components) {
     if (Component* c = h.Get(); c && c->isActiveAndEnabled() && !ComponentLifecycle::NeedsStart(*c)) {
       ComponentLifecycle::RunUpdate(*c);

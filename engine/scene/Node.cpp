@@ -127,7 +127,13 @@ void Node::RefreshLifecycle() {
   const bool on = IsLive() && activeInHierarchy();
   // Index loops: hooks may add components or children while this runs.
   for (size_t i = 0; i < components_.size(); ++i) ComponentLifecycle::Refresh(*components_[i], on);
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshLifecycle();
+  // A snapshot: a child's Awake may move it elsewhere (DontDestroyOnLoad) or add siblings.
+  std::vector<Handle<Node>> children;
+  children.reserve(children_.size());
+  for (const auto& c : children_) children.emplace_back(c.get());
+  for (auto& child : children) {
+    if (Node* c = child.Get(); c && c->parent_ == this) c->RefreshLifecycle();
+  }
 }
 
 void Node::AttachComponent(std::unique_ptr<Component> component) {

@@ -20,6 +20,10 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;
+
+  /// Sizes the rect to the sprite's pixel size (one pixel = one canvas unit), collapsing stretched anchors.
+  /// Returns false, changing nothing, when there is no sprite or its size is unknown.
+  bool SetNativeSize();
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 
@@ -19,6 +21,10 @@ struct TextOutline {
 
 class Text : public Graphic {
  public:
+  /// Width in canvas units of one line of `text` (no line breaks; tags included when richText is set),
+  /// drawn with its font, size and boldness: the sum of the glyph advances.
+  using LineMeasurer = std::function<float(const Text& text, std::string_view line)>;
+
   std::string text;
   /// Font family name registered with the text system ("GameUI", "GameUI-Japanese").
   std::string font = "GameUI";
@@ -30,6 +36,12 @@ class Text : public Graphic {
   /// Interpret <color=#rrggbb> and <size=n> tags.
   bool richText = true;
   std::array<TextOutline, 2> outlines{};
+
+  /// Width the text takes unwrapped: its widest line. 0 when no measurer is installed.
+  float PreferredWidth() const;
+
+  /// The text module installs its measurer at start-up; the UI itself knows no fonts.
+  static void SetLineMeasurer(LineMeasurer measurer);
 };
 
 }  // namespace engine

@@ -1,0 +1,17 @@
+#include "game/ads/AdService.h"
+
+namespace game {
+namespace {
+std::unique_ptr<AdService>& Slot() {
+  static std::unique_ptr<AdService> service = std::make_unique<DesktopAdService>();
+  return service;
+}
+}  // namespace
+
+AdService& AdService::Current() { return *Slot(); }
+
+void AdService::Install(std::unique_ptr<AdService> service) {
+  Slot() = service ? std::move(service) : std::make_unique<DesktopAdService>();
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+// The stored-settings store the game keeps all player state in: typed values by string key.
+// Reads are served from memory. Writes change memory at once and are handed to a background writer in
+// coalesced batches at frame ends (at most every kHandOverInterval seconds), and at once on pause, quit,
+// scene unloading and Flush. The file therefore always holds the state after some complete batch.
+// Main thread only, like the rest of the engine.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/store/StoreBatch.h"
+#include "engine/store/StoreValue.h"
+
+namespace engine {
+
+class StoreWriter;
+
+class Store {
+ public:
+  /// Frame-end hand-overs are at least this many seconds of frame time apart: a few commits a second
+  /// however often the game writes.
+  static constexpr double kHandOverInterval = 0.25;
+
+  struct Stats {
+    uint64_t handOvers = 0;       // batches given to the writer
+    uint64_t commits = 0;         // transactions committed by the writer
+    uint64_t failedCommits = 0;   // kept and retried with the next batch
+    uint64_t checkpoints = 0;     // write-ahead log checkpoints run by the writer
+    size_t pendingChanges = 0;    // keys changed since the last hand-over
+  };
+
+  /// The installed store; an in-memory one is installed when there is none.
+  static Store& Current();
+  /// Installs a store kept in dataDir + "/prefs.sqlite" (the folder is created), closing the previous one.
+  /// When no file can be used the store still works, in memory only (logged).
+  static Store& Open(const std::string& dataDir);
+  /// Installs a store without a file, closing the previous one.
+  static Store& UseInMemory();
+  /// Closes the installed store: its changes are committed and its writer stopped.
+  static void Close();
+
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  void SetInt(const std::string& key, int32_t value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, std::string value);
+  /// The stored value, or `def` when the key is absent or holds another type.
+  int32_t GetInt(const std::string& key, int32_t def = 0) const;
+  float GetFloat(const std::string& key, float def = 0.0f) const;
+  std::string GetString(const std::string& key, std::string def = "") const;
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  /// Hands the pending changes over and blocks until they are committed; false when the commit failed
+  /// (the changes are kept and retried). Returns at once for an in-memory store.
+  bool Flush();
+
+  /// Every entry, sorted by key (for dump-store).
+  std::vector<StoreEntry> Snapshot() const;
+  Stats stats() const;
+  /// The file behind the store; empty when it lives in memory only.
+  const std::string& path() const { return path_; }
+
+ private:
+  Store(std::string path, std::unique_ptr<StoreWriter> writer, std::vector<StoreEntry> entries);
+  static std::unique_ptr<Store>& Slot();
+  static Store& Install(std::unique_ptr<Store> store);
+
+  void Put(const std::string& key, StoreValue value);
+  template <class T>
+  T Read(const std::string& key, T def) const;
+  void HandOver();
+  void OnFrameEnd();
+
+  std::string path_;
+  std::unordered_map<std::string, StoreValue> values_;
+  StoreBatch pending_;
+  std::unique_ptr<StoreWriter> writer_;
+  uint64_t lastTicket_ = 0;
+  uint64_t handOvers_ = 0;
+  double sinceHandOver_ = 0.0;
+  std::vector<Subscription> hooks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/store/StoreWriter.h"
+
+#include <utility>
+
+namespace engine {
+
+StoreWriter::StoreWriter(std::unique_ptr<StoreFile> file) : file_(std::move(file)), thread_([this] { Run(); }) {}
+
+StoreWriter::~StoreWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+uint64_t StoreWriter::HandOver(StoreBatch batch) {
+  uint64_t ticket;
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(batch));
+    ticket = ++queuedTicket_;
+  }
+  wake_.notify_one();
+  return ticket;
+}
+
+bool StoreWriter::WaitCommitted(uint64_t ticket) {
+  std::unique_lock lock(mutex_);
+  settled_.wait(lock, [&] { return triedTicket_ >= ticket; });
+  return committedTicket_ >= ticket;
+}
+
+StoreWriter::Counters StoreWriter::counters() const {
+  return {commits_.load(), failedCommits_.load(), checkpoints_.load()};
+}
+
+void StoreWriter::Run() {
+  // A batch that failed to commit stays here and goes again with the next one, so nothing is dropped.
+  StoreBatch carried;
+  for (;;) {
+    std::vector<StoreBatch> batches;
+    uint64_t ticket;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) break;
+      batches.swap(queue_);
+      ticket = queuedTicket_;
+    }
+    // Batches queued while the last commit ran go together: the file still only ever holds the state
+    // after some complete batch.
+    for (auto& batch : batches) carried.Merge(std::move(batch));
+    const bool committed = file_->Commit(carried);
+    if (committed) {
+      carried = StoreBatch();
+      ++commits_;
+      if (file_->walPages() >= kCheckpointPages && file_->Checkpoint()) ++checkpoints_;
+    } else {
+      ++failedCommits_;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      triedTicket_ = ticket;
+      if (committed) committedTicket_ = ticket;
+    }
+    settled_.notify_all();
+  }
+  file_.reset();
+}
+
+}  // namespace engine

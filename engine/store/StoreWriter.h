@@ -1,0 +1,59 @@
+// The background thread that owns the store file: it commits each handed-over batch in one transaction
+// and checkpoints the write-ahead log, so no disk I/O runs on the main thread.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/store/StoreBatch.h"
+#include "engine/store/StoreFile.h"
+
+namespace engine {
+
+class StoreWriter {
+ public:
+  /// Checkpoint once the log holds this many pages (SQLite's own automatic threshold).
+  static constexpr int kCheckpointPages = 1000;
+
+  struct Counters {
+    uint64_t commits = 0;
+    uint64_t failedCommits = 0;
+    uint64_t checkpoints = 0;
+  };
+
+  explicit StoreWriter(std::unique_ptr<StoreFile> file);
+  /// Commits everything handed over, then stops the thread and closes the file.
+  ~StoreWriter();
+  StoreWriter(const StoreWriter&) = delete;
+  StoreWriter& operator=(const StoreWriter&) = delete;
+
+  /// Queues a batch (cheap: a move under a lock) and returns its ticket.
+  uint64_t HandOver(StoreBatch batch);
+  /// Blocks until the batch with this ticket and all before it were tried; true when they are committed.
+  bool WaitCommitted(uint64_t ticket);
+  Counters counters() const;
+
+ private:
+  void Run();
+
+  std::unique_ptr<StoreFile> file_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable settled_;
+  std::vector<StoreBatch> queue_;
+  uint64_t queuedTicket_ = 0;
+  uint64_t triedTicket_ = 0;
+  uint64_t committedTicket_ = 0;
+  bool stopping_ = false;
+  std::atomic<uint64_t> commits_{0};
+  std::atomic<uint64_t> failedCommits_{0};
+  std::atomic<uint64_t> checkpoints_{0};
+  std::thread thread_;
+};
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "game/content/GameData.h"
+
+#include <algorithm>
+
+#include "BuildSettings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Node.h"
+#include "game/content/CategoryListText.h"
+#include "game/content/ContentLines.h"
+#include "game/content/ContentResource.h"
+#include "game/state/GameCommon.h"
+#include "game/state/LanguageList.h"
+#include "game/state/MPlayerPrefs.h"
+#include "game/state/TolerantDate.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kStartVersion = "StartVersion";
+constexpr const char* kInstallLanguage = "InstallLanguage";
+constexpr const char* kDownloadDays = "DownloadDays";
+constexpr const char* kRecordSwitch = "Record_Switch";
+constexpr int kCoinsNewGameplay = 50;
+constexpr int kCoinsClassic = 300;
+constexpr int kFirstEnergy = 100;
+constexpr double kNewPlayerDelay = 0.05;
+constexpr double kCheckNetWorkDelay = 0.1;
+
+template <class Table>
+const typename Table::mapped_type& CurrentEntry(const Table& table, const char* what) {
+  static const typename Table::mapped_type empty{};
+  const std::string language = GameCommon::language();
+  const auto it = table.find(language);
+  if (it == table.end()) {
+    engine::Log::Error(std::string("GameData: no ") + what + " for " + language);
+    return empty;
+  }
+  return it->second;
+}
+
+}  // namespace
+
+std::string GameData::CategoryListPath(const std::string& language, const std::string& englishGroup) {
+  return language == LanguageList::English ? "English/" + englishGroup + "/category" : language + "/category";
+}
+
+std::string GameData::CategoryBankPath(const std::string& language, const std::string& category) {
+  return language + "/CategoryDic/" + category;
+}
+
+LoadResult GameData::LoadCategoryList() {
+  const std::string group = hooks.englishCategoryGroup ? hooks.englishCategoryGroup() : "Normal";
+  for (size_t i = 0; i < GameCommon::kQuestionLanguages; ++i) {
+    const std::string& language = GameCommon::languageList[i];
+    const std::string path = CategoryListPath(language, group);
+    LoadResult result;
+    const auto text = ContentResource::Load(path, result);
+    if (!text) return result;
+    std::string why;
+    auto list = CategoryListText::Parse(*text, &why);
+    if (!list) {
+      engine::Log::Error("content resource \"" + path + "\": " + why);
+      return LoadResult::Failed(path, why);
+    }
+    Language_categoryList[language] = std::move(list->names);
+    Language_CategoryLevel[language] = std::move(list->levels);
+  }
+  return LoadResult::Ok();
+}
+
+LoadResult GameData::LoadCategoryDic() {
+  engine::Log::Debug(">>> 载入题库 <<<");
+  for (size_t i = 0; i < GameCommon::kQuestionLanguages; ++i) {
+    const std::string& language = GameCommon::languageList[i];
+    CategoryBanks banks;
+    for (const std::string& category : Language_categoryList[language]) {
+      const std::string path = CategoryBankPath(language, category);
+      LoadResult result;
+      auto text = ContentResource::Load(path, result);
+      if (!text) return result;
+      banks[category] = ContentLines::ParseRecords(std::move(*text));
+    }
+    language_CategoryDic[language] = std::move(banks);
+  }
+  return LoadResult::Ok();
+}
+
+const std::vector<std::string>& GameData::CategoryList() {
+  return CurrentEntry(Language_categoryList, "category list");
+}
+const GameData::CategoryLevels& GameData::CategoryLevel() {
+  return CurrentEntry(Language_CategoryLevel, "category levels");
+}
+const GameData::CategoryBanks& GameData::categoryDic() { return CurrentEntry(language_CategoryDic, "category banks"); }
+
+int GameData::GetQuestCount(const std::string& category) {
+  const auto& banks = categoryDic();
+  const auto it = banks.find(category);
+  return it == banks.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+std::string GameData::GetCategoryIcon(const std::string& category) { return "categoryIcon/" + category; }
+
+std::string GameData::GetMultiLanguageSprite(const std::string& pathName) {
+  return "Language/" + GameCommon::language() + "/" + pathName;
+}
+
+int GameData::GetHistoryDays() {
+  const engine::DateTime installed = TolerantDate::Parse(MPlayerPrefs::GetString(kDownloadDays));
+  return static_cast<int>(TolerantDate::Now().SecondsSince(installed) / 86400);
+}
+
+void GameData::SetInitialData() {
+  if (MPlayerPrefs::HasKey(kStartVersion)) return;
+  MPlayerPrefs::SetString(kStartVersion, settings::kAppVersion);
+  InitLanguage();
+  InitCurrency();
+  InitTimeline();
+  MPlayerPrefs::SetBool(kRecordSwitch, true);
+  Invoke("OnNewPlayer", kNewPlayerDelay, [] { OnNewPlayer(); });
+}
+
+void GameData::InitLanguage() {
+  const std::string system = engine::Device::SystemLanguage();
+  const auto& names = GameCommon::languageList;
+  const bool known = std::find(names.begin(), names.end(), system) != names.end();
+  const std::string language = known ? system : LanguageList::English;
+  MPlayerPrefs::SetLanguage(language);
+  MPlayerPrefs::SetString(kInstallLanguage, language);
+}
+
+void GameData::InitCurrency() {
+  const bool newGameplay = hooks.inNewGameTest && hooks.inNewGameTest();
+  GameCommon::SetCoin(newGameplay ? kCoinsNewGameplay : kCoinsClassic);
+  GameCommon::SetEnergy(kFirstEnergy);
+  GameCommon::SetFame(0);
+}
+
+void GameData::InitTimeline() {
+  if (!MPlayerPrefs::HasKey(kDownloadDays)) {
+    MPlayerPrefs::SetString(kDownloadDays, TolerantDate::Write(TolerantDate::Now()));
+  }
+}
+
+void GameData::OnNewPlayer() {
+  if (hooks.newPlayer) hooks.newPlayer();
+}
+
+void GameData::CheckNetWork() {
+  if (hooks.checkNetWork) hooks.checkNetWork();
+}
+
+void GameData::Awake() {
+  if (single && single != this) {
+    engine::Node::Destroy(&node());
+    return;
+  }
+  single = this;
+}
+
+void GameData::Start() {
+  if (single != this) return;  // a second copy, already on its way out
+  SetInitialData();
+  if (hooks.startUp) hooks.startUp();
+  engine::Time::neverSleep = true;
+  Invoke("CheckNetWork", kCheckNetWorkDelay, [] { CheckNetWork(); });
+}
+
+void GameData::OnDestroy() {
+  if (single == this) single = nullptr;
+}
+
+}  // namespace game

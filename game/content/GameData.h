@@ -1,0 +1,82 @@
+// The question content of the classic play held in memory (category lists, category banks), the
+// first-install set-up of the stored state and the per-start housekeeping.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/content/LoadResult.h"
+#include "game/content/QuestionRecord.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class GameData : public engine::Component {
+ public:
+  using CategoryLevels = std::map<std::string, int>;
+  using CategoryBanks = std::map<std::string, QuestionList>;
+
+  /// Work of other subsystems that the start-up calls; the app wires them. An unset hook does nothing
+  /// (the questions read as false / "Normal").
+  struct Hooks {
+    /// Start-up step after the first-install set-up: the player level manager and the UI texts.
+    std::function<void()> startUp;
+    /// Connectivity and reachability reports (and the new-player one when `isNewPlayer`), app-open count.
+    std::function<void()> checkNetWork;
+    /// The screen-resolution event of a first install.
+    std::function<void()> newPlayer;
+    /// True when the player is in the new-game experiment with a group other than Default.
+    std::function<bool()> inNewGameTest;
+    /// The folder of the English category list: the category-level experiment's group type
+    /// ("Normal" or "New") for a player who carries its key, else "Normal".
+    std::function<std::string()> englishCategoryGroup;
+  };
+  static inline Hooks hooks;
+
+  static inline GameData* single = nullptr;
+  /// Language → category names in list order.
+  static inline std::map<std::string, std::vector<std::string>> Language_categoryList;
+  /// Language → category → unlock level.
+  static inline std::map<std::string, CategoryLevels> Language_CategoryLevel;
+  /// Language → category → bank.
+  static inline std::map<std::string, CategoryBanks> language_CategoryDic;
+
+  /// Fills the category lists of the five question languages; stops at the first failure.
+  static LoadResult LoadCategoryList();
+  /// Fills the banks of every listed category; needs LoadCategoryList first.
+  static LoadResult LoadCategoryDic();
+
+  /// The tables of the current language; empty (and logged) when it has none.
+  static const std::vector<std::string>& CategoryList();
+  static const CategoryLevels& CategoryLevel();
+  static const CategoryBanks& categoryDic();
+  /// Records in the category's bank in the current language; 0 for a category it lacks.
+  static int GetQuestCount(const std::string& category);
+  /// Sprite names of packaged resources.
+  static std::string GetCategoryIcon(const std::string& category);
+  static std::string GetMultiLanguageSprite(const std::string& pathName);
+  /// Whole days since the first install ("DownloadDays").
+  static int GetHistoryDays();
+
+  /// The resource name of a category list: "English/" + group + "/category" for English (the group
+  /// folder "Normal" or "New"), language + "/category" for the others.
+  static std::string CategoryListPath(const std::string& language, const std::string& englishGroup);
+  static std::string CategoryBankPath(const std::string& language, const std::string& category);
+
+  /// First install only (no "StartVersion"): version, language, currencies, install time.
+  void SetInitialData();
+  static void InitLanguage();
+  static void InitCurrency();
+  static void InitTimeline();
+  static void OnNewPlayer();
+  static void CheckNetWork();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+};
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "game/scenes/BootScene.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/OpenAdManager.h"
+#include "game/boot/Loader.h"
+#include "game/boot/ProgressImg.h"
+#include "game/content/GameData.h"
+#include "game/state/GameCommon.h"
+
+namespace game {
+namespace {
+
+constexpr engine::Color kBackground = engine::Color::Hex(0x3b2a7a);
+constexpr engine::Color kAccent = engine::Color::Hex(0xffc83d);
+
+engine::Text& AddText(engine::Node& parent, const char* name, engine::Vec2 pos, engine::Vec2 size, int fontSize) {
+  engine::Node& n = parent.AddChild(name);
+  n.rect().anchoredPosition = pos;
+  n.rect().sizeDelta = size;
+  auto& text = n.AddComponent<engine::Text>();
+  text.fontSize = fontSize;
+  text.bold = true;
+  text.color = engine::Color::White();
+  return text;
+}
+
+}  // namespace
+
+void BuildBootScene(engine::Scene& scene) {
+  engine::Node& canvas = scene.root().AddChild("Canvas");
+  canvas.rect().Stretch();
+
+  engine::Node& background = canvas.AddChild("Background");
+  background.rect().Stretch();
+  background.AddComponent<engine::Image>().color = kBackground;
+
+  engine::Text& title = AddText(canvas, "Title", {0, 420}, {1000, 220}, 150);
+  title.text = "Quizzaro";
+  title.color = kAccent;
+  title.outlines[0] = {true, engine::Color::Hex(0x1d1240), {6, -6}};
+
+  engine::Node& spinner = canvas.AddChild("Spinner");
+  spinner.rect().anchoredPosition = {0, -360};
+  spinner.rect().sizeDelta = {160, 160};
+  auto& spinnerImage = spinner.AddComponent<engine::Image>();
+  spinnerImage.sprite = "ui/spinner";
+  spinnerImage.color = kAccent;
+  auto& fillbar = spinner.AddComponent<ProgressImg>();
+
+  engine::Text& percent = AddText(canvas, "Progress", {0, -540}, {400, 100}, 64);
+  percent.text = "0";
+
+  engine::Node& errorPanel = canvas.AddChild("Error");
+  errorPanel.rect().sizeDelta = {960, 700};
+  errorPanel.AddComponent<engine::Image>().color = engine::Color::Hex(0x1d1240, 0.9f);
+  engine::Text& errorText = AddText(errorPanel, "Message", {0, 0}, {880, 620}, 44);
+  errorText.bold = false;
+  errorPanel.SetActive(false);
+
+  engine::Node& state = scene.root().AddChild("GameData");
+  state.AddComponent<GameCommon>();
+  state.AddComponent<GameData>();
+
+  scene.root().AddChild("OpenAdManager").AddComponent<OpenAdManager>();
+
+  // Added last so the references above exist when its Awake chooses the scene and starts loading.
+  auto& loader = scene.root().AddChild("Loader").AddComponent<Loader>();
+  loader.loadProgress = &percent;
+  loader.fillbar = &fillbar;
+  loader.errorPanel = &errorPanel;
+  loader.errorText = &errorText;
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+// When changes reach the file: at frame ends no more often than the hand-over interval, and at once on
+// pause, quit, scene unloading, Flush and Close. A second connection shows what was committed.
+#include <functional>
+
+#include "StoreTestSupport.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+
+using namespace engine;
+using store_test::DiskRows;
+using store_test::StoreFolder;
+
+namespace {
+
+using StoreBatchingTest = StoreFolder;
+
+TEST_F(StoreBatchingTest, FrameEndsHandOverOnceTheIntervalHasPassed) {
+  Store& store = Store::Open(dir);
+  store.SetInt("a", 1);
+  EXPECT_TRUE(DiskRows(file).empty());
+
+  Engine::Tick(0.1f);
+  EXPECT_EQ(store.stats().handOvers, 0u);
+  EXPECT_EQ(store.stats().pendingChanges, 1u);
+  EXPECT_TRUE(DiskRows(file).empty());
+
+  Engine::Tick(0.2f);
+  EXPECT_EQ(store.stats().handOvers, 1u);
+  EXPECT_EQ(store.stats().pendingChanges, 0u);
+  // Nothing is pending any more, so this only waits for the writer.
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(store.stats().handOvers, 1u);
+  EXPECT_EQ(DiskRows(file), (std::map<std::string, std::string>{{"a", "int:1"}}));
+
+  // The interval counts from the last hand-over.
+  store.SetInt("b", 2);
+  Engine::Tick(0.1f);
+  EXPECT_EQ(store.stats().handOvers, 1u);
+  Engine::Tick(0.16f);
+  EXPECT_EQ(store.stats().handOvers, 2u);
+}
+
+TEST_F(StoreBatchingTest, SixtyFramesPerSecondHandOverFourTimesASecond) {
+  Store& store = Store::Open(dir);
+  for (int frame = 0; frame < 60; ++frame) {
+    store.SetInt("frame", frame);
+    Engine::Tick(1.0f / 60.0f);
+  }
+  EXPECT_EQ(store.stats().handOvers, 4u);
+}
+
+TEST_F(StoreBatchingTest, AChangeAfterAQuietSpellGoesAtTheNextFrameEnd) {
+  Store& store = Store::Open(dir);
+  for (int frame = 0; frame < 30; ++frame) Engine::Tick(1.0f / 60.0f);
+  EXPECT_EQ(store.stats().handOvers, 0u);
+  store.SetInt("a", 1);
+  Engine::Tick(1.0f / 60.0f);
+  EXPECT_EQ(store.stats().handOvers, 1u);
+}
+
+TEST_F(StoreBatchingTest, ABatchHoldsTheLastChangeOfEachKey) {
+  Store& store = Store::Open(dir);
+  store.SetInt("gone", 1);
+  store.Flush();
+  for (int i = 0; i < 50; ++i) store.SetInt("counter", i);
+  store.SetString("counter", "final");
+  store.DeleteKey("gone");
+  store.SetFloat("temp", 1.0f);
+  store.DeleteKey("temp");
+  EXPECT_EQ(store.stats().pendingChanges, 3u);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(store.stats().commits, 2u);
+  EXPECT_EQ(DiskRows(file), (std::map<std::string, std::string>{{"counter", "string:final"}}));
+}
+
+struct ForcedHandOver {
+  const char* name;
+  std::function<void(Store&)> trigger;
+  bool waitsForCommit;
+};
+
+class StoreForcedHandOverTest : public StoreFolder, public ::testing::WithParamInterface<ForcedHandOver> {};
+
+TEST_P(StoreForcedHandOverTest, HandsOverWithoutWaitingForAFrameEnd) {
+  Store& store = Store::Open(dir);
+  store.SetInt("a", 1);
+  GetParam().trigger(store);
+  EXPECT_EQ(store.stats().handOvers, 1u);
+  EXPECT_EQ(store.stats().pendingChanges, 0u);
+  if (!GetParam().waitsForCommit) {
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(store.stats().handOvers, 1u);
+  }
+  EXPECT_EQ(DiskRows(file), (std::map<std::string, std::string>{{"a", "int:1"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, StoreForcedHandOverTest,
+    ::testing::Values(ForcedHandOver{"Pause", [](Store&) { Engine::SetPaused(true); }, false},
+                      ForcedHandOver{"Resume", [](Store&) { Engine::PauseChanged().Emit(false); }, false},
+                      ForcedHandOver{"SceneUnloading", [](Store&) { SceneManager::SceneUnloading().Emit("Game"); }, false},
+                      ForcedHandOver{"Quit", [](Store&) { Engine::RequestQuit(); }, true},
+                      ForcedHandOver{"Flush", [](Store& s) { ASSERT_TRUE(s.Flush()); }, true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(StoreBatchingTest, CloseCommitsWhatIsPending) {
+  Store::Open(dir).SetInt("a", 1);
+  Store::Close();
+  EXPECT_EQ(DiskRows(file), (std::map<std::string, std::string>{{"a", "int:1"}}));
+}
+
+TEST_F(StoreBatchingTest, AMemoryStoreIgnoresTheHooks) {
+  Store& store = Store::UseInMemory();
+  store.SetInt("a", 1);
+  Engine::Tick(1.0f);
+  Engine::SetPaused(true);
+  EXPECT_EQ(store.stats().handOvers, 0u);
+  EXPECT_EQ(store.GetInt("a"), 1);
+}
+
+}  // namespace

@@ -78,7 +78,8 @@ StoreFile::StoreFile(sqlite3* db) : db_(db) {}
 StoreFile::~StoreFile() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(erase_);
-  sqlite3_close(db_);
+  // v2: a failed TryOpen may still hold a statement; the connection then closes when it is finalized.
+  sqlite3_close_v2(db_);
 }
 
 std::unique_ptr<StoreFile> StoreFile::Open(const std::string& path, std::vector<StoreEntry>& entries) {

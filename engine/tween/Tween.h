@@ -33,7 +33,7 @@ class Tween {
   Tween Ease(const AnimationCurve& curve) const;
   /// Seconds before the tween starts; it happens once, before the first loop.
   Tween Delay(float seconds) const;
-  /// Total loops (1 = play once), -1 = endless.
+  /// Total loops (1 = play once, 0 counts as 1), any negative count = endless.
   Tween Loops(int count, LoopType type = LoopType::Restart) const;
   /// true: runs on unscaled time, unaffected by Time::timeScale.
   Tween SetUpdate(bool unscaled) const;

@@ -217,17 +217,15 @@ void TweenRegistry::Kill(Tween tween, bool complete) {
 }
 
 int TweenRegistry::KillBoundTo(const Node& node, bool complete) {
+  // Picked first: tweens that completion callbacks add for the same node live on.
+  std::vector<Tween> bound;
   RegistryState& s = State();
-  int killed = 0;
-  // Index loop: completion callbacks may add tweens.
   for (uint32_t i = 0; i < s.slots.size(); ++i) {
     const Slot& slot = s.slots[i];
-    if (slot.live && slot.data->bound && slot.data->node.Get() == &node) {
-      Kill({i, slot.generation}, complete);
-      ++killed;
-    }
+    if (slot.live && slot.data->bound && slot.data->node.Get() == &node) bound.push_back({i, slot.generation});
   }
-  return killed;
+  for (Tween t : bound) Kill(t, complete);
+  return static_cast<int>(bound.size());
 }
 
 size_t TweenRegistry::Count() {

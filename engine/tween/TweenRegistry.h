@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTrack.h"

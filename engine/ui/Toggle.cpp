@@ -22,15 +22,21 @@ void Toggle::SetGroup(ToggleGroup* group) {
 void Toggle::SetIsOn(bool on, bool notify) {
   if (on == isOn_) return;
   if (!on && group_ && !group_->allowSwitchOff && isActiveAndEnabled()) return;  // the group needs one on
-  Apply(on, notify);
+  Show(on);
+  // The others go off first, so a listener of this toggle already sees the group settled.
   if (on && group_) group_->NotifyOn(*this, notify);
+  if (notify) onValueChanged.Emit(on);
 }
 
 void Toggle::Apply(bool on, bool notify) {
   if (on == isOn_) return;
+  Show(on);
+  if (notify) onValueChanged.Emit(on);
+}
+
+void Toggle::Show(bool on) {
   isOn_ = on;
   if (graphic) graphic->SetEnabled(on);
-  if (notify) onValueChanged.Emit(on);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {

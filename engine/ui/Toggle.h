@@ -36,6 +36,7 @@ class Toggle : public Component, public PointerClickHandler {
   friend class ToggleGroup;
   /// Changes the value without asking the group (the group calls this on the others).
   void Apply(bool on, bool notify);
+  void Show(bool on);
 
   bool isOn_ = false;
   ToggleGroup* group_ = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "game/content/CategoryListText.h"
 #include "game/content/ContentLines.h"
+#include "game/content/ContentPaths.h"
 #include "game/content/ContentResource.h"
 #include "game/state/GameCommon.h"
 #include "game/state/LanguageList.h"
@@ -42,19 +43,11 @@ const typename Table::mapped_type& CurrentEntry(const Table& table, const char* 
 
 }  // namespace
 
-std::string GameData::CategoryListPath(const std::string& language, const std::string& englishGroup) {
-  return language == LanguageList::English ? "English/" + englishGroup + "/category" : language + "/category";
-}
-
-std::string GameData::CategoryBankPath(const std::string& language, const std::string& category) {
-  return language + "/CategoryDic/" + category;
-}
-
 LoadResult GameData::LoadCategoryList() {
   const std::string group = hooks.englishCategoryGroup ? hooks.englishCategoryGroup() : "Normal";
   for (size_t i = 0; i < GameCommon::kQuestionLanguages; ++i) {
     const std::string& language = GameCommon::languageList[i];
-    const std::string path = CategoryListPath(language, group);
+    const std::string path = ContentPaths::CategoryList(language, group);
     LoadResult result;
     const auto text = ContentResource::Load(path, result);
     if (!text) return result;
@@ -76,7 +69,7 @@ LoadResult GameData::LoadCategoryDic() {
     const std::string& language = GameCommon::languageList[i];
     CategoryBanks banks;
     for (const std::string& category : Language_categoryList[language]) {
-      const std::string path = CategoryBankPath(language, category);
+      const std::string path = ContentPaths::CategoryBank(language, category);
       LoadResult result;
       auto text = ContentResource::Load(path, result);
       if (!text) return result;

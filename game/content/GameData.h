@@ -36,6 +36,8 @@ class GameData : public engine::Component {
   static inline Hooks hooks;
 
   static inline GameData* single = nullptr;
+  /// Debug flag: analytics events are echoed to the log, the update notice asks as a test device.
+  static inline bool TestMode = false;
   /// Language → category names in list order.
   static inline std::map<std::string, std::vector<std::string>> Language_categoryList;
   /// Language → category → unlock level.
@@ -59,11 +61,6 @@ class GameData : public engine::Component {
   static std::string GetMultiLanguageSprite(const std::string& pathName);
   /// Whole days since the first install ("DownloadDays").
   static int GetHistoryDays();
-
-  /// The resource name of a category list: "English/" + group + "/category" for English (the group
-  /// folder "Normal" or "New"), language + "/category" for the others.
-  static std::string CategoryListPath(const std::string& language, const std::string& englishGroup);
-  static std::string CategoryBankPath(const std::string& language, const std::string& category);
 
   /// First install only (no "StartVersion"): version, language, currencies, install time.
   void SetInitialData();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/content/ContentLines.h"
+#include "game/content/ContentPaths.h"
 #include "game/content/ContentResource.h"
 #include "game/state/GameCommon.h"
 
@@ -10,7 +11,7 @@ namespace game {
 LoadResult TriviaReader::LoadList() {
   for (const std::string& language : GameCommon::languageList) {
     LoadResult result;
-    auto text = ContentResource::Load(ListPath(language), result);
+    auto text = ContentResource::Load(ContentPaths::NewGameplay(language), result);
     if (!text) return result;
     Language_QuestionList[language] = ContentLines::ParseRecords(std::move(*text));
   }

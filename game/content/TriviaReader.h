@@ -19,7 +19,6 @@ class TriviaReader {
   /// The list of the current language, loading first when the table is empty; empty (logged) when
   /// the language has none.
   static const QuestionList& GetList();
-  static std::string ListPath(const std::string& language) { return "NewGameplay/" + language; }
 };
 
 }  // namespace game

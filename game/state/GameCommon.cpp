@@ -64,9 +64,11 @@ int SecondsSinceStored(const char* key) {
 
 }  // namespace
 
-const std::array<std::string, 17> GameCommon::languageList = {
-    "English", "Spanish", "German", "Portuguese", "French", "Italian", "Polish",   "Dutch",     "Hungarian",
-    "Czech",   "Arabic",  "Japanese", "Korean",   "Hindi",  "Russian", "Thai",    "Vietnamese"};
+const std::array<std::string, 17> GameCommon::languageList = [] {
+  std::array<std::string, 17> names;
+  for (size_t i = 0; i < names.size(); ++i) names[i] = std::string(kLanguageNames[i]);
+  return names;
+}();
 
 std::string GameCommon::language() { return ReadString(PlayerKeyManager::LANGUAGE, LanguageList::English); }
 

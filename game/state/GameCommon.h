@@ -8,6 +8,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/scene/Component.h"
+#include "game/state/LanguageNames.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ class GameCommon : public engine::Component {
   static inline GameCommon* single = nullptr;
   /// Every name "Language" may hold; the first five are the question languages.
   static const std::array<std::string, 17> languageList;
-  static constexpr size_t kQuestionLanguages = 5;
+  static constexpr size_t kQuestionLanguages = kQuestionLanguageCount;
 
   /// While true the panel manager ignores the back key; the next scene's instance starts clear.
   bool escape = false;

@@ -52,7 +52,10 @@ std::string HeaderValue(const std::string& head, const std::string& name) {
 
 }  // namespace
 
-TestHttpServer::TestHttpServer() : listenFd_(ListeningSocket(port_)), acceptor_([this] { Accept(); }) {}
+TestHttpServer::TestHttpServer() {
+  listenFd_ = ListeningSocket(port_);
+  acceptor_ = std::thread([this] { Accept(); });
+}
 
 TestHttpServer::~TestHttpServer() {
   {

@@ -79,6 +79,8 @@ struct ForcedHandOver {
   bool waitsForCommit;
 };
 
+void PrintTo(const ForcedHandOver& f, std::ostream* os) { *os << f.name; }
+
 class StoreForcedHandOverTest : public StoreFolder, public ::testing::WithParamInterface<ForcedHandOver> {};
 
 TEST_P(StoreForcedHandOverTest, HandsOverWithoutWaitingForAFrameEnd) {

@@ -34,6 +34,8 @@ struct Damage {
   std::function<void(const std::string& dir, const std::string& file)> apply;
 };
 
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
 class StoreRecoveryTest : public StoreFolder, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(StoreRecoveryTest, MovesTheFileAsideAndStartsFresh) {

@@ -65,7 +65,8 @@ TEST(OffsetTrackTest, PunchSwingsFirstAlongThePunchThenBackByElasticity) {
   EXPECT_GT(soft[3].x, 0.0f);
   EXPECT_LT(soft[3].x, 10.0f) << "strength decays";
   EXPECT_EQ(soft.back(), (Vec2{0, 0}));
-  for (const Vec2& p : OffsetTrack::Punch({10, 0}, 1, 8, 0.0f).points()) EXPECT_GE(p.x, 0.0f) << "no elasticity, no rebound";
+  const auto stiff = OffsetTrack::Punch({10, 0}, 1, 8, 0.0f).points();
+  for (const Vec2& p : stiff) EXPECT_GE(p.x, 0.0f) << "no elasticity, no rebound";
 }
 
 TEST(OffsetTrackTest, ShakeIsReproducibleFromTheSeedAndFadesOut) {

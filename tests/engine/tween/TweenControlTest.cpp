@@ -237,4 +237,13 @@ TEST_F(TweenFixture, EngineResetDropsUnboundTweens) {
   EXPECT_EQ(Tweens::Count(), 0u);
 }
 
+TEST_F(TweenFixture, KillCompletingByNodeSparesTweensItsCallbacksStart) {
+  Tween next;
+  Tweens::Move(*box, {100, 0}, 1).OnComplete([&] { next = Tweens::Rotate(*box, 30, 1); });
+  Tweens::Rotate(*parent, 10, 1).Kill();  // leaves a free slot for the new tween to take
+  EXPECT_EQ(Tweens::Kill(*box, true), 1);
+  EXPECT_FLOAT_EQ(box->rect().anchoredPosition.x, 100);
+  EXPECT_TRUE(next.IsActive());
+}
+
 }  // namespace

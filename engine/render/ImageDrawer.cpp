@@ -1,0 +1,104 @@
+#include "engine/render/ImageDrawer.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Quad.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+namespace {
+
+/// Maps the unit square (u right, v up) of the drawn area onto the node's world rect.
+struct UnitFrame {
+  Vec2 origin, right, up;  // world
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // drawn area inside the rect (aspect fitting)
+
+  CanvasVertex At(float u, float v) const {
+    const float x = u0 + (u1 - u0) * u, y = v0 + (v1 - v0) * v;
+    return {origin + right * x + up * y, {u, 1.0f - v}};
+  }
+};
+
+void AddQuad(std::vector<CanvasVertex>& out, const UnitFrame& f, float ua, float va, float ub, float vb) {
+  const CanvasVertex bl = f.At(ua, va), tl = f.At(ua, vb), tr = f.At(ub, vb), br = f.At(ub, va);
+  out.insert(out.end(), {bl, tl, tr, bl, tr, br});
+}
+
+/// A point on the unit square's border in the direction `degrees` from `start` (clockwise from up).
+Vec2 BorderPoint(float degrees) {
+  const float r = degrees * 3.14159265358979f / 180.0f;
+  const float dx = std::sin(r), dy = std::cos(r);
+  const float m = std::max(std::fabs(dx), std::fabs(dy));
+  return {0.5f + 0.5f * dx / m, 0.5f + 0.5f * dy / m};
+}
+
+/// A fan from the centre sweeping `amount` of a turn, starting at the side given by `origin`
+/// (0 top, 1 right, 2 bottom, 3 left).
+void AddRadial(std::vector<CanvasVertex>& out, const UnitFrame& f, float amount, int origin, bool clockwise) {
+  const float sweep = 360.0f * amount;
+  const float start = 90.0f * static_cast<float>(origin % 4);
+  auto at = [&](float a) {
+    Vec2 p = BorderPoint(start + (clockwise ? a : -a));
+    return f.At(p.x, p.y);
+  };
+  const CanvasVertex centre = f.At(0.5f, 0.5f);
+  // Sample at every corner (odd multiples of 45° from any side's middle) so edges stay straight.
+  std::vector<float> angles{0.0f};
+  for (float a = 45.0f; a < sweep; a += 90.0f) angles.push_back(a);
+  angles.push_back(sweep);
+  for (size_t i = 0; i + 1 < angles.size(); ++i) out.insert(out.end(), {centre, at(angles[i]), at(angles[i + 1])});
+}
+
+}  // namespace
+
+void ImageDrawer::Draw(DrawContext& ctx, const Image& image) {
+  Color color = image.EffectiveColor();
+  if (color.a <= 0.0f) return;
+  SDL_Texture* texture = image.sprite.empty() ? nullptr : ctx.sprites->Texture(image.sprite);
+  if (!image.sprite.empty() && !texture) return;  // a missing sprite was logged; draw nothing rather than a block
+
+  const Node& node = image.node();
+  Vec2 c[4];
+  node.WorldCorners(c);
+  UnitFrame f{c[0], c[3] - c[0], c[1] - c[0]};
+  if (image.preserveAspect && texture) {
+    if (const auto size = ctx.sprites->Size(image.sprite); size && size->x > 0 && size->y > 0) {
+      const Vec2 rect = node.Size();
+      const float rectAspect = rect.y > 0 ? rect.x / rect.y : 1.0f, spriteAspect = size->x / size->y;
+      if (spriteAspect > rectAspect) {
+        const float h = rectAspect / spriteAspect;
+        f.v0 = (1 - h) / 2;
+        f.v1 = f.v0 + h;
+      } else {
+        const float w = spriteAspect / rectAspect;
+        f.u0 = (1 - w) / 2;
+        f.u1 = f.u0 + w;
+      }
+    }
+  }
+
+  const float t = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  std::vector<CanvasVertex> tris;
+  switch (image.fillMethod) {
+    case FillMethod::None:
+      AddQuad(tris, f, 0, 0, 1, 1);
+      break;
+    case FillMethod::Horizontal:
+      if (image.fillOrigin == 1) AddQuad(tris, f, 1 - t, 0, 1, 1);
+      else AddQuad(tris, f, 0, 0, t, 1);
+      break;
+    case FillMethod::Vertical:
+      if (image.fillOrigin == 1) AddQuad(tris, f, 0, 1 - t, 1, 1);
+      else AddQuad(tris, f, 0, 0, 1, t);
+      break;
+    case FillMethod::Radial360:
+      if (t > 0) AddRadial(tris, f, t, image.fillOrigin, image.fillClockwise);
+      break;
+  }
+  if (t <= 0 && image.fillMethod != FillMethod::None) return;
+  Quad::DrawTriangles(ctx, texture, tris, color);
+}
+
+}  // namespace engine

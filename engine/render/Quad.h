@@ -1,0 +1,30 @@
+// Submits textured or plain triangles whose corners are given in canvas units.
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawContext.h"
+
+namespace engine {
+
+struct CanvasVertex {
+  Vec2 position;  // canvas units
+  Vec2 uv;
+};
+
+class Quad {
+ public:
+  static SDL_Color ToSdl(Color c);
+  /// Triangles (three vertices each) in canvas units, mapped to the screen and drawn in one call.
+  static void DrawTriangles(DrawContext& ctx, SDL_Texture* texture, const std::vector<CanvasVertex>& vertices,
+                            Color color);
+  /// A rectangle given by its world corners (bottom-left, top-left, top-right, bottom-right) and
+  /// the uv rectangle [u0, u1] × [v0, v1] (v down).
+  static void DrawRect(DrawContext& ctx, SDL_Texture* texture, const Vec2 corners[4], Color color, float u0 = 0,
+                       float v0 = 0, float u1 = 1, float v1 = 1);
+};
+
+}  // namespace engine

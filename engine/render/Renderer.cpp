@@ -1,0 +1,196 @@
+#include "engine/render/Renderer.h"
+
+#include <memory>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/render/Quad.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextTextureCache.h"
+#include "engine/render/WindowEvents.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/FontRegistry.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/SpriteInfo.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+struct RendererState {
+  RendererConfig config;
+  bool active = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* target = nullptr;  // offscreen frame
+  std::unique_ptr<SpriteCache> sprites;
+  std::unique_ptr<TextTextureCache> texts;
+  Subscription renderPhase;
+  Subscription inputPhase;
+  RenderStats stats;
+};
+
+RendererState& State() {
+  static RendererState state;
+  return state;
+}
+
+/// The largest window of the screen's aspect that fits the usable desktop.
+void FitToDesktop(int& w, int& h) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+  const float s = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(w),
+                            static_cast<float>(usable.h - 40) / static_cast<float>(h)});
+  w = std::max(1, static_cast<int>(static_cast<float>(w) * s));
+  h = std::max(1, static_cast<int>(static_cast<float>(h) * s));
+}
+
+bool OpenWindow(RendererState& s) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("SDL video init failed: ") + SDL_GetError());
+    return false;
+  }
+  int w = s.config.width, h = s.config.height;
+  FitToDesktop(w, h);
+  s.window = SDL_CreateWindow(s.config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                              SDL_WINDOW_SHOWN);
+  if (!s.window) {
+    Log::Error(std::string("Cannot create window: ") + SDL_GetError());
+    return false;
+  }
+  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!s.renderer) {
+    Log::Error(std::string("Cannot create renderer: ") + SDL_GetError());
+    return false;
+  }
+  // Drawing happens in screen pixels; SDL scales them (and the mouse back) to the window.
+  SDL_RenderSetLogicalSize(s.renderer, s.config.width, s.config.height);
+  return true;
+}
+
+bool OpenOffscreen(RendererState& s) {
+  s.target = SDL_CreateRGBSurfaceWithFormat(0, s.config.width, s.config.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s.target) {
+    Log::Error(std::string("Cannot create the offscreen surface: ") + SDL_GetError());
+    return false;
+  }
+  s.renderer = SDL_CreateSoftwareRenderer(s.target);
+  if (!s.renderer) {
+    Log::Error(std::string("Cannot create the software renderer: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void Close(RendererState& s) {
+  s.renderPhase.Cancel();
+  s.inputPhase.Cancel();
+  s.texts.reset();
+  s.sprites.reset();
+  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.window) SDL_DestroyWindow(s.window);
+  if (s.target) SDL_FreeSurface(s.target);
+  s.renderer = nullptr;
+  s.window = nullptr;
+  s.target = nullptr;
+}
+
+}  // namespace
+
+bool Renderer::Begin(const RendererConfig& config) {
+  End();
+  RendererState& s = State();
+  s.config = config;
+  s.stats = {};
+  bool ok = true;
+  if (config.mode == RenderMode::Window) ok = OpenWindow(s);
+  if (config.mode == RenderMode::Offscreen) ok = OpenOffscreen(s);
+  if (!ok) {
+    Close(s);
+    s.config.mode = RenderMode::Headless;
+  }
+  FontRegistry::RegisterPackaged(config.assetsDir);
+  CanvasScaler::OnScreenResized(config.width, config.height);
+  s.sprites = std::make_unique<SpriteCache>(config.assetsDir, s.renderer);
+  s.texts = std::make_unique<TextTextureCache>(s.renderer);
+  SpriteInfo::SetSizeLookup([](const std::string& name) { return State().sprites->Size(name); });
+  Text::SetLineMeasurer([](const Text& t, std::string_view line) {
+    TextLayoutRequest r;
+    r.text = std::string(line);
+    r.font = t.font;
+    r.size = t.fontSize;
+    r.bold = t.bold;
+    r.richText = t.richText;
+    return static_cast<float>(TextLayout::Build(r).width);
+  });
+  if (s.config.mode != RenderMode::Headless) {
+    s.renderPhase = Engine::OnPhase(FramePhase::Render, [] { DrawFrame(); });
+  }
+  if (s.config.mode == RenderMode::Window) {
+    s.inputPhase = Engine::OnPhase(FramePhase::Input, [] { WindowEvents::Pump(); });
+  }
+  s.active = true;
+  return ok;
+}
+
+void Renderer::End() {
+  RendererState& s = State();
+  if (!s.active) return;
+  SpriteInfo::SetSizeLookup(nullptr);
+  Text::SetLineMeasurer(nullptr);
+  Close(s);
+  s.active = false;
+}
+
+bool Renderer::isActive() { return State().active; }
+RenderMode Renderer::mode() { return State().config.mode; }
+
+void Renderer::DrawFrame() {
+  RendererState& s = State();
+  if (!s.active || !s.renderer) return;
+  const SDL_Color clear = Quad::ToSdl(s.config.clearColor);
+  SDL_SetRenderDrawColor(s.renderer, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderSetClipRect(s.renderer, nullptr);
+  SDL_RenderClear(s.renderer);
+  DrawContext ctx{s.renderer, s.sprites.get(), s.texts.get(), 0};
+  CanvasDrawer::DrawAll(ctx);
+  SDL_RenderPresent(s.renderer);
+  s.texts->EndFrame();
+  ++s.stats.framesDrawn;
+  s.stats.drawCalls = ctx.drawCalls;
+}
+
+bool Renderer::SavePng(const std::string& path) {
+  RendererState& s = State();
+  if (!s.active || !s.renderer) return false;
+  if (s.target) return IMG_SavePNG(s.target, path.c_str()) == 0;
+  // A window: read the (logical-size) frame back from the renderer.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(s.renderer, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  if (!ok) Log::Error("Cannot save screenshot " + path + ": " + SDL_GetError());
+  return ok;
+}
+
+RenderStats Renderer::stats() {
+  RendererState& s = State();
+  RenderStats out = s.stats;
+  if (s.texts) {
+    const auto t = s.texts->stats();
+    out.textCacheHits = t.hits;
+    out.textCacheMisses = t.misses;
+    out.textCacheEntries = t.entries;
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Draws the live scenes once per frame, in the Render phase, in one of three modes:
+//   Window     a desktop window (scaled down to fit the desktop), mouse = touch, Escape = back
+//   Offscreen  the same drawing into a surface of the screen size, no window; any frame saves as PNG
+//   Headless   draws nothing and needs no video at all (fast tests)
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class RenderMode { Window, Offscreen, Headless };
+
+struct RendererConfig {
+  RenderMode mode = RenderMode::Headless;
+  /// Screen size in pixels (--size WxH).
+  int width = 1080;
+  int height = 1920;
+  /// Packaged assets folder: fonts/ and sprites/ inside it.
+  std::string assetsDir;
+  std::string windowTitle = "Quizzaro";
+  Color clearColor = Color::Black();
+};
+
+struct RenderStats {
+  int64_t framesDrawn = 0;
+  /// Geometry submissions of the last frame.
+  int drawCalls = 0;
+  int64_t textCacheHits = 0;
+  int64_t textCacheMisses = 0;
+  size_t textCacheEntries = 0;
+};
+
+class Renderer {
+ public:
+  /// Opens the mode's output, registers the packaged fonts, sets the screen size (and with it the
+  /// canvas), installs the sprite-size and text-measure lookups of the UI and hooks the Render phase.
+  /// Returns false (logged) when the output cannot be made; the renderer then stays headless.
+  static bool Begin(const RendererConfig& config);
+  static void End();
+  static bool isActive();
+  static RenderMode mode();
+
+  /// Draws one frame now (the Render phase calls this).
+  static void DrawFrame();
+  /// Writes the last drawn frame as PNG; false in headless mode or on failure.
+  static bool SavePng(const std::string& path);
+  static RenderStats stats();
+};
+
+}  // namespace engine

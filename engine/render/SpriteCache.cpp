@@ -1,0 +1,54 @@
+#include "engine/render/SpriteCache.h"
+
+#include <filesystem>
+
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+SpriteCache::SpriteCache(std::string assetsDir, SDL_Renderer* renderer)
+    : assetsDir_(std::move(assetsDir)), renderer_(renderer) {}
+
+SpriteCache::~SpriteCache() {
+  for (auto& [name, e] : entries_) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+  }
+}
+
+SpriteCache::Entry& SpriteCache::Load(const std::string& name) {
+  if (auto it = entries_.find(name); it != entries_.end()) return it->second;
+  Entry& e = entries_[name];
+  namespace fs = std::filesystem;
+  // Names are relative paths inside the sprites folder; anything climbing out of it is refused.
+  const fs::path rel = fs::path(name).lexically_normal();
+  if (rel.empty() || rel.is_absolute() || *rel.begin() == "..") {
+    Log::Warning("Sprite name refused: " + name);
+    return e;
+  }
+  for (const char* ext : {".png", ".webp"}) {
+    const fs::path file = fs::path(assetsDir_) / "sprites" / (rel.string() + ext);
+    if (!fs::exists(file)) continue;
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (!surface) {
+      Log::Warning("Cannot load sprite " + file.string() + ": " + IMG_GetError());
+      return e;
+    }
+    e.size = Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    if (renderer_) {
+      e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(surface);
+    return e;
+  }
+  Log::Warning("Sprite not found: " + name);
+  return e;
+}
+
+SDL_Texture* SpriteCache::Texture(const std::string& name) { return Load(name).texture; }
+
+std::optional<Vec2> SpriteCache::Size(const std::string& name) { return Load(name).size; }
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// The normal and the grey look of a button that can be unavailable: either a grey veil shown over it,
+// or per-image grey pictures and a grey outline on its text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class ButtonColor : public engine::Component {
+ public:
+  std::vector<engine::Image*> btnImg;
+  /// Its first two outlines take the normal or grey colour.
+  engine::Text* btnText = nullptr;
+  /// Sprite names, one per image of btnImg.
+  std::vector<std::string> normalbtn;
+  std::vector<std::string> greybtn;
+  /// Optional grey veil; when set it alone makes the grey look.
+  engine::Image* mask = nullptr;
+  engine::Color normal = engine::Color::White();
+  engine::Color grey{0.0f, 0.0f, 0.0f, 0.55f};
+
+  void SetNormal() { ApplyLook(false); }
+  void SetGrey() { ApplyLook(true); }
+
+ private:
+  void ApplyLook(bool isGrey);
+};
+
+}  // namespace game

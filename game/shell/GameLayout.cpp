@@ -1,0 +1,20 @@
+#include "game/shell/GameLayout.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Screen.h"
+
+namespace game {
+
+void GameLayout::Start() {
+  const float w = static_cast<float>(engine::Screen::width);
+  const float h = static_cast<float>(engine::Screen::height);
+  if (w <= 0.0f || h / w <= 16.0f / 9.0f) return;
+  // Tall screens fit the canvas by width: it is 1080 × h ÷ w units high. The extra height is measured in
+  // those units, not in pixels, so a 1440 × 3120 screen shifts as far as a 1080 × 2340 one.
+  const float canvasHeight = 1080.0f * h / w;
+  const float c = (canvasHeight - 1920.0f) / 420.0f;
+  if (Buttons) Buttons->rect().anchoredPosition.y += 120.0f * c;
+  if (Options) Options->rect().anchoredPosition.y += 90.0f * c;
+}
+
+}  // namespace game

@@ -11,7 +11,7 @@ namespace engine {
 
 const std::vector<std::pair<std::string, std::pair<std::string, std::string>>>& DemoLines() {
   static const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> lines{
-      {"English", {"The quick brown fox jumps over the lazy dog", "GameUI"}},
+      {"English", {"Pack my box with five dozen quiz jugs!", "GameUI"}},
       {"Spanish", {"¿Dónde está el señor? ¡Año nuevo!", "GameUI"}},
       {"German", {"Größe, Übung und Straße: schön!", "GameUI"}},
       {"Portuguese", {"Ação, coração e você não", "GameUI"}},

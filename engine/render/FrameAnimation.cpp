@@ -1,6 +1,7 @@
 #include "engine/render/FrameAnimation.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "game/shell/AnimationEventScript.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/render/FrameAnimation.h"
 
 namespace game {

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <algorithm>
+
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -211,7 +211,9 @@ TEST_F(GameCommonTest, LoginDayCountFollowsTheDayOfTheMonth) {
     EXPECT_EQ(GameCommon::isDayPass(), c.dayPass) << (c.stored ? c.stored : "absent");
     GameCommon::UpdateLoginDays();
     EXPECT_EQ(GameCommon::loginDay_Count(), 5 + c.change) << (c.stored ? c.stored : "absent");
-    if (c.dayPass) EXPECT_EQ(Stored("LoginDay"), c.now);
+    if (c.dayPass) {
+      EXPECT_EQ(Stored("LoginDay"), c.now);
+    }
   }
 }
 
@@ -252,6 +254,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RegenCase{"TwoOfThreeMissing", 1, 3, 900, 1900, 3, 100},
                       RegenCase{"ZeroPeriodRefillsInsteadOfDividing", 0, 2, 0, 5, 2, 0},
                       RegenCase{"UnreadableTimeRefills", 0, 2, 900, -1, 2, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RegenCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/render/ScreenMapping.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+/// A child of the root at `pos` (canvas units from the centre) with an Image of `rgb`.
+Image& Box(Node& parent, const std::string& name, Vec2 pos, Vec2 size, unsigned rgb) {
+  Node& n = parent.AddChild(name);
+  n.rect().anchoredPosition = pos;
+  n.rect().sizeDelta = size;
+  Image& image = n.AddComponent<Image>();
+  image.color = Color::Hex(rgb);
+  return image;
+}
+
+class RendererTest : public RenderFixture {};
+
+TEST_F(RendererTest, HeadlessDrawsNothingAndNeedsNoVideo) {
+  ASSERT_TRUE(Begin(RenderMode::Headless, 1080, 1920));
+  Load([](Scene& s) { Box(s.root(), "Red", {0, 0}, {500, 500}, 0xff0000); });
+  Engine::Tick(0.016f);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  EXPECT_EQ(Renderer::stats().framesDrawn, 0);
+  EXPECT_FALSE(Renderer::SavePng((assets_ / "headless.png").string()));
+}
+
+TEST_F(RendererTest, OffscreenFrameShowsImagesAndText) {
+  ASSERT_TRUE(Begin(RenderMode::Offscreen, 540, 960));  // half the design size: 0.5 px per unit
+  Load([](Scene& s) {
+    Box(s.root(), "Red", {-270, 480}, {200, 200}, 0xff0000);  // top-left quadrant, centred at (135, 240) px
+    Node& label = s.root().AddChild("Label");
+    label.rect().anchoredPosition = {0, -400};
+    label.rect().sizeDelta = {1000, 200};
+    Text& t = label.AddComponent<Text>();
+    t.text = "Hello Quizzaro";
+    t.fontSize = 80;
+  });
+  SDL_Surface* s = Shot("offscreen");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 540);
+  EXPECT_EQ(Pixel(s, 0, 0).r, 0) << "outside every box stays the clear colour";
+  const SDL_Color centre = Pixel(s, 135, 240);  // canvas (-270, 480) → px (135, 240)
+  EXPECT_GT(centre.r, 200);
+  EXPECT_LT(centre.g, 40);
+  // The label's rect: canvas y -400 ± 100 → px 680 … 780.
+  EXPECT_GT(Ink(s, {20, 680, 500, 100}, {0, 0, 0, 255}), 300) << "text has ink";
+  EXPECT_EQ(Ink(s, {20, 820, 500, 100}, {0, 0, 0, 255}), 0);
+  SDL_FreeSurface(s);
+}
+
+TEST_F(RendererTest, SpriteIsDrawnRotatedWithItsNode) {
+  ASSERT_TRUE(Begin(RenderMode::Offscreen, 540, 960));
+  Load([](Scene& s) {
+    Node& n = s.root().AddChild("Logo");
+    n.rect().sizeDelta = {400, 400};
+    n.rect().localRotation = 180.0f;  // magenta (left of the sprite) ends up on the right
+    n.AddComponent<Image>().sprite = "demo/logo";
+  });
+  SDL_Surface* s = Shot("sprite");
+  ASSERT_NE(s, nullptr);
+  const SDL_Color left = Pixel(s, 270 - 50, 480), right = Pixel(s, 270 + 50, 480);
+  EXPECT_GT(left.g, 200) << "yellow on the left";
+  EXPECT_GT(right.b, 200) << "magenta on the right";
+  SDL_FreeSurface(s);
+}
+
+struct FillCase {
+  const char* name;
+  FillMethod method;
+  float amount;
+  int origin;
+  // Pixel offsets from the box centre (px) expected drawn and expected empty.
+  SDL_Point drawn;
+  SDL_Point empty;
+};
+
+class FillTest : public RendererTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillTest, DrawsOnlyTheFilledPart) {
+  const FillCase& c = GetParam();
+  ASSERT_TRUE(Begin(RenderMode::Offscreen, 540, 960));
+  Load([&](Scene& s) {
+    Image& image = Box(s.root(), "Fill", {0, 0}, {400, 400}, 0x00ff00);
+    image.fillMethod = c.method;
+    image.fillAmount = c.amount;
+    image.fillOrigin = c.origin;
+  });
+  SDL_Surface* s = Shot(std::string("fill_") + c.name);
+  ASSERT_NE(s, nullptr);
+  EXPECT_GT(Pixel(s, 270 + c.drawn.x, 480 + c.drawn.y).g, 200) << c.name;
+  EXPECT_LT(Pixel(s, 270 + c.empty.x, 480 + c.empty.y).g, 40) << c.name;
+  SDL_FreeSurface(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, FillTest,
+    ::testing::Values(FillCase{"horizontal_left", FillMethod::Horizontal, 0.5f, 0, {-50, 0}, {50, 0}},
+                      FillCase{"horizontal_right", FillMethod::Horizontal, 0.5f, 1, {50, 0}, {-50, 0}},
+                      FillCase{"vertical_bottom", FillMethod::Vertical, 0.5f, 0, {0, 50}, {0, -50}},
+                      FillCase{"vertical_top", FillMethod::Vertical, 0.5f, 1, {0, -50}, {0, 50}},
+                      // A quarter turn clockwise from the top: the top-right quadrant only.
+                      FillCase{"radial_quarter", FillMethod::Radial360, 0.25f, 0, {50, -50}, {-50, -50}},
+                      FillCase{"radial_three_quarters", FillMethod::Radial360, 0.75f, 0, {-50, 50}, {-50, -50}}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(RendererTest, MaskClipsItsChildren) {
+  ASSERT_TRUE(Begin(RenderMode::Offscreen, 540, 960));
+  Load([](Scene& s) {
+    Image& frame = Box(s.root(), "Frame", {0, 0}, {200, 200}, 0x0000ff);
+    frame.node().AddComponent<Mask>().showMaskGraphic = false;
+    Box(frame.node(), "Big", {0, 0}, {800, 800}, 0xff0000);
+  });
+  SDL_Surface* s = Shot("mask");
+  ASSERT_NE(s, nullptr);
+  EXPECT_GT(Pixel(s, 270, 480).r, 200) << "inside the mask";
+  EXPECT_EQ(Pixel(s, 270, 480).b, 0) << "mask graphic hidden";
+  EXPECT_EQ(Pixel(s, 270 + 100, 480).r, 0) << "outside the mask's 100 px";
+  SDL_FreeSurface(s);
+}
+
+TEST_F(RendererTest, TextCacheHitsUntilTheTextChanges) {
+  ASSERT_TRUE(Begin(RenderMode::Offscreen, 540, 960));
+  Node& root = Load([](Scene& s) {
+    Node& n = s.root().AddChild("Label");
+    n.rect().sizeDelta = {800, 200};
+    n.AddComponent<Text>().text = "Same text";
+  });
+  const RenderStats first = Renderer::stats();
+  EXPECT_EQ(first.textCacheMisses, 1);
+  Engine::Tick(0.016f);
+  const RenderStats second = Renderer::stats();
+  EXPECT_EQ(second.textCacheMisses, 1);
+  EXPECT_EQ(second.textCacheHits, first.textCacheHits + 1);
+
+  Text* t = root.Find("Label")->GetComponent<Text>();
+  t->color = Color::Hex(0xff0000);  // colour is applied by tinting: still a hit
+  Engine::Tick(0.016f);
+  EXPECT_EQ(Renderer::stats().textCacheMisses, 1);
+  t->text = "Other text";
+  Engine::Tick(0.016f);
+  EXPECT_EQ(Renderer::stats().textCacheMisses, 2);
+}
+
+TEST_F(RendererTest, OutlineIsDrawnAroundTheText) {
+  ASSERT_TRUE(Begin(RenderMode::Offscreen, 540, 960));
+  Load([](Scene& s) {
+    Node& n = s.root().AddChild("Label");
+    n.rect().sizeDelta = {1000, 300};
+    Text& t = n.AddComponent<Text>();
+    t.text = "<color=#ff0000>I</color>";
+    t.fontSize = 200;
+    t.outlines[0] = {true, Color::Hex(0x00ff00), {8, -8}};
+  });
+  SDL_Surface* s = Shot("outline");
+  ASSERT_NE(s, nullptr);
+  int red = 0, green = 0;
+  for (int y = 400; y < 560; ++y) {
+    for (int x = 200; x < 340; ++x) {
+      const SDL_Color c = Pixel(s, x, y);
+      if (c.r > 200 && c.g < 60) ++red;
+      if (c.g > 200 && c.r < 60) ++green;
+    }
+  }
+  EXPECT_GT(red, 100) << "the tagged colour survives";
+  EXPECT_GT(green, 50) << "the outline shows beside it";
+  SDL_FreeSurface(s);
+}
+
+TEST(ScreenMapping, CanvasAndScreenRoundTrip) {
+  Scene::canvasSize = {1080, 1920};
+  Screen::width = 540;
+  Screen::height = 960;
+  EXPECT_FLOAT_EQ(ScreenMapping::Scale(), 0.5f);
+  const Vec2 centre = ScreenMapping::CanvasToScreen({0, 0});
+  EXPECT_FLOAT_EQ(centre.x, 270);
+  EXPECT_FLOAT_EQ(centre.y, 480);
+  const Vec2 topLeft = ScreenMapping::CanvasToScreen({-540, 960});
+  EXPECT_FLOAT_EQ(topLeft.x, 0);
+  EXPECT_FLOAT_EQ(topLeft.y, 0);
+  const Vec2 back = ScreenMapping::ScreenToCanvas({100, 700});
+  const Vec2 again = ScreenMapping::CanvasToScreen(back);
+  EXPECT_FLOAT_EQ(again.x, 100);
+  EXPECT_FLOAT_EQ(again.y, 700);
+  Screen::width = 1080;
+  Screen::height = 1920;
+}
+
+}  // namespace

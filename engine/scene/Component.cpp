@@ -1,16 +1,20 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/ComponentLifecycle.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
 
+// Repeats are scheduled from the first call's due time, so they do not drift by a frame each.
 Sequence DelayedCall(double delay, double interval, std::function<void()> action) {
-  co_await Wait(delay);
+  double due = Time::time + delay;
+  co_await Until([due] { return Time::time >= due - 1e-9; });
   action();
   while (interval >= 0.0) {
-    co_await Wait(interval);
+    due += interval;
+    co_await Until([due] { return Time::time >= due - 1e-9; });
     action();
   }
 }

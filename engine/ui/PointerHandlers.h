@@ -39,13 +39,14 @@ class PointerClickHandler {
   virtual void OnPointerClick(const PointerEventData& e) = 0;
 };
 
-/// While pressed: the pointer left, or came back over, the pressed node.
+/// While pressed: the pointer slid off the pressed node.
 class PointerExitHandler {
  public:
   virtual ~PointerExitHandler() = default;
   virtual void OnPointerExit(const PointerEventData& e) = 0;
 };
 
+/// While pressed: the pointer came back over the pressed node.
 class PointerEnterHandler {
  public:
   virtual ~PointerEnterHandler() = default;

@@ -16,7 +16,7 @@
 namespace game {
 
 std::string Loader::ChooseScene() {
-  const bool alternate = NewGameTest::hasTest() && NewGameTest::GetType() != NewGameTest::Type::Default;
+  const bool alternate = NewGameTest::hasTest() && NewGameTest::GetType() != "Default";
   const std::string base = alternate ? "NewStart" : "Start";
   return UITheme::themeID() == 0 ? base : base + "2";
 }

@@ -1,6 +1,6 @@
 #include "game/shell/CanvasScale.h"
 
-#include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,11 +10,11 @@
 namespace game {
 namespace {
 
-// Shortest form that reads back the same: "1080", "1108.8".
+// Seven significant digits, as a float prints by default: "1440" even when the division left 1440.00006.
 std::string ShortFloat(float v) {
   char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, res.ptr);
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+  return buf;
 }
 
 }  // namespace

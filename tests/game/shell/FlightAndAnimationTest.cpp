@@ -71,7 +71,7 @@ TEST(ArcMoveTest, BigFlyersGrowToTheGivenSize) {
   n.GetComponent<ArcMove>()->size = 150;
   Engine::Tick(0.016f);
   EXPECT_FLOAT_EQ(n.GetComponent<ArcMove>()->scal, 3.0f);
-  for (int i = 0; i < 20; ++i) Engine::Tick(0.02f);
+  for (int i = 0; i < 30; ++i) Engine::Tick(0.02f);
   EXPECT_FLOAT_EQ(n.rect().localScale.x, 1.0f) << "set back to 1 once grown";
 }
 

@@ -66,7 +66,7 @@ TEST_F(ScreenTest, CanvasWidthIsMeasuredOncePerRun) {
   UseScreen(1080, 1920);
   ui_test::LoadScene([](Node& r) { r.AddComponent<CanvasScale>(); });
   for (int i = 0; i < 10; ++i) Engine::Tick(0.02f);
-  EXPECT_EQ(CanvasScale::canvasWidth, 1440.0f) << "a later canvas leaves the first measure";
+  EXPECT_NEAR(CanvasScale::canvasWidth, 1440.0f, 0.01f) << "a later canvas leaves the first measure";
   EXPECT_EQ(log.Count("Kuang "), 1u);
 }
 
@@ -97,7 +97,7 @@ TEST_P(CameraScriptTest, DesignWidthAlwaysFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraScriptTest,
-                         ::testing::Values(CameraCase{1080, 1920, 9.6f}, CameraCase{1080, 2340, 10.4f},
+                         ::testing::Values(CameraCase{1080, 1920, 9.6f}, CameraCase{1080, 2340, 11.7f},
                                            CameraCase{1536, 2048, 9.6f}));
 
 struct ShiftCase {

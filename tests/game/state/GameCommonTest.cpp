@@ -201,7 +201,9 @@ TEST_F(GameCommonTest, LoginDayCountFollowsTheDayOfTheMonth) {
       {"2024/01/31 22:00:00", *DateTime::FromParts(2024, 2, 1, 8), true, 1 - 31},
       {"2024/03/04 01:00:00", *DateTime::FromParts(2024, 3, 4, 23), false, 0},
       {"2024/03/03 23:59:59", *DateTime::FromParts(2024, 3, 4, 0), true, 1},
-      {"2023/03/04 10:00:00", *DateTime::FromParts(2024, 3, 3, 10), true, -1},
+      // Only the day of the year counts: 4 March 2023 and 3 March 2024 (a leap year) are both day 63.
+      {"2023/03/04 10:00:00", *DateTime::FromParts(2024, 3, 3, 10), false, 0},
+      {"2023/03/04 10:00:00", *DateTime::FromParts(2024, 3, 5, 10), true, 1},
   };
   for (const auto& c : cases) {
     engine::Store::UseInMemory();

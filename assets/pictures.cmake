@@ -6,9 +6,10 @@
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(CWEBP cwebp REQUIRED)
 set(flag_svg_dir ${CMAKE_CURRENT_SOURCE_DIR}/third_party/flag-icons/4x3)
-set(flag_png_dir ${CMAKE_CURRENT_BINARY_DIR}/flag-png)
+# Intermediate PNGs stay out of the packaged folder.
+set(flag_png_dir ${CMAKE_BINARY_DIR}/pictures-work/flag-png)
 set(flag_dir ${QUIZZARO_ASSETS_DIR}/StreamingAssets/Picture/flag)
-# Sharp on the question screen's picture area at phone resolutions, about 10-20 KB a flag.
+# Sharp on the question screen's picture area at phone resolutions; about 5 KB a flag, 1 MB in all.
 set(flag_width 480)
 set(flag_height 360)
 set(flag_quality 85)

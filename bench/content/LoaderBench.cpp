@@ -1,6 +1,6 @@
 // The boot's content loader (decipher + parse of every list and bank) against two references on the
 // same enciphered bytes: the floor (read the files, one memcpy) and the `openssl enc -d -base64` command.
-// Throughput is MB/s of enciphered input.
+// Throughput is MB/s of enciphered input, in wall time (the command runs in another process).
 //
 // The openssl command cannot read our exact format (the swapped bytes break its CBC padding check and it
 // knows nothing of the trailer), so it gets a standard-format file of the same size: the same plain text
@@ -102,10 +102,11 @@ ContentSet& Synthetic() {
       for (int c = 0; c < kSyntheticCategories; ++c) {
         std::string bank;
         for (int q = 0; q < perBank; ++q) {
-          bank += "c" + std::to_string(c) + "q" + std::to_string(q) +
-                  "\tNONE\tWhich of these is the question number " + std::to_string(q) +
-                  " of a synthetic bank, written to be as long as a real one?\tThe right answer\tA wrong answer\t"
-                  "Another wrong one\tThe last wrong one\n";
+          const std::string number = std::to_string(q);
+          bank.append("c").append(std::to_string(c)).append("q").append(number);
+          bank.append("\tNONE\tWhich of these is the question number ").append(number);
+          bank.append(" of a synthetic bank, written to be as long as a real one?\tThe right answer\tA wrong answer\t"
+                      "Another wrong one\tThe last wrong one\n");
         }
         Put(s.assets, game::ContentPaths::CategoryBank(language, "Category" + std::to_string(c)), bank);
       }
@@ -173,9 +174,9 @@ void BM_OpensslCommand(benchmark::State& state) {
 }
 
 // Argument 0: the shipped content; 1: the synthetic 50,000 questions.
-BENCHMARK(BM_Loader)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpensslCommand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Loader)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpensslCommand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

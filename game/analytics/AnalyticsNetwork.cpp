@@ -1,6 +1,5 @@
 #include "game/analytics/AnalyticsNetwork.h"
 
-#include "BuildSettings.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Services.h"
 #include "game/analytics/AnalyticsMsg.h"
@@ -34,7 +33,7 @@ bool AnalyticsNetwork::IsInternetAvailable() { return engine::Services::Connecti
 
 void AnalyticsNetwork::CheckNetWork() {
   NetworkConnect();
-  CheckNetworkUseable(settings::kReachabilityUrl);
+  CheckNetworkUseable(probeUrl);
   if (GameCommon::isNewPlayer()) NetworkConnectForNewPlayer();
   MPlayerPrefs::SetInt(kCountOpenGame, CountOpenGame() + 1);
 }

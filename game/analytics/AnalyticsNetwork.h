@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "BuildSettings.h"
+
 namespace engine {
 class HttpRequest;
 }
@@ -16,6 +18,8 @@ class AnalyticsNetwork {
   static constexpr const char* kCountOpenGame = "CountOpenGame";
   static constexpr const char* kLastStateOfNetworkConnect = "LastStateOfNetworkConnect";
   static constexpr double kProbeTimeoutSeconds = 30.0;
+  /// The address the start's reachability probe asks; the build setting unless replaced (tests).
+  static inline std::string probeUrl = settings::kReachabilityUrl;
 
   /// The number of this app start: 1 on the first (created on first read).
   static int CountOpenGame();

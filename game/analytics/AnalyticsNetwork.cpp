@@ -1,5 +1,7 @@
 #include "game/analytics/AnalyticsNetwork.h"
 
+#include <cstdlib>
+
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Services.h"
 #include "game/analytics/AnalyticsMsg.h"
@@ -8,6 +10,14 @@
 #include "game/state/ReadWithDefault.h"
 
 namespace game {
+
+std::string AnalyticsNetwork::DefaultProbeUrl() {
+  const char* fromEnvironment = std::getenv("QUIZZARO_REACHABILITY_URL");
+  return fromEnvironment && *fromEnvironment ? fromEnvironment : settings::kReachabilityUrl;
+}
+
+std::string AnalyticsNetwork::probeUrl = AnalyticsNetwork::DefaultProbeUrl();
+
 namespace {
 
 // The probe needs no body; a small cap keeps a large page from being downloaded.

@@ -18,8 +18,10 @@ class AnalyticsNetwork {
   static constexpr const char* kCountOpenGame = "CountOpenGame";
   static constexpr const char* kLastStateOfNetworkConnect = "LastStateOfNetworkConnect";
   static constexpr double kProbeTimeoutSeconds = 30.0;
-  /// The address the start's reachability probe asks; the build setting unless replaced (tests).
-  static inline std::string probeUrl = settings::kReachabilityUrl;
+  /// The address the start's reachability probe asks: the environment's QUIZZARO_REACHABILITY_URL
+  /// when set (test runs point it at this machine), else the build setting.
+  static std::string DefaultProbeUrl();
+  static std::string probeUrl;
 
   /// The number of this app start: 1 on the first (created on first read).
   static int CountOpenGame();

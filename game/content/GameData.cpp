@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "BuildSettings.h"
+#include "game/analytics/AnalyticsMsg.h"
+#include "game/analytics/AnalyticsNetwork.h"
+#include "game/experiments/CategoryLevelTest.h"
+#include "game/experiments/NewGameTest.h"
+#include "game/i18n/LanguageService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
@@ -44,7 +49,8 @@ const typename Table::mapped_type& CurrentEntry(const Table& table, const char* 
 }  // namespace
 
 LoadResult GameData::LoadCategoryList() {
-  const std::string group = hooks.englishCategoryGroup ? hooks.englishCategoryGroup() : "Normal";
+  // Players of the category-level experiment read the English list of their group's folder.
+  const std::string group = CategoryLevelTest::hasTest() ? CategoryLevelTest::GetType() : "Normal";
   for (size_t i = 0; i < GameCommon::kQuestionLanguages; ++i) {
     const std::string& language = GameCommon::languageList[i];
     const std::string path = ContentPaths::CategoryList(language, group);
@@ -125,7 +131,7 @@ void GameData::InitLanguage() {
 }
 
 void GameData::InitCurrency() {
-  const bool newGameplay = hooks.inNewGameTest && hooks.inNewGameTest();
+  const bool newGameplay = NewGameTest::hasTest() && NewGameTest::GetType() != "Default";
   GameCommon::SetCoin(newGameplay ? kCoinsNewGameplay : kCoinsClassic);
   GameCommon::SetEnergy(kFirstEnergy);
   GameCommon::SetFame(0);
@@ -138,11 +144,11 @@ void GameData::InitTimeline() {
 }
 
 void GameData::OnNewPlayer() {
-  if (hooks.newPlayer) hooks.newPlayer();
+  AnalyticsMsg::Report_Resolution();
 }
 
 void GameData::CheckNetWork() {
-  if (hooks.checkNetWork) hooks.checkNetWork();
+  AnalyticsNetwork::CheckNetWork();
 }
 
 void GameData::Awake() {
@@ -156,7 +162,7 @@ void GameData::Awake() {
 void GameData::Start() {
   if (single != this) return;  // a second copy, already on its way out
   SetInitialData();
-  if (hooks.startUp) hooks.startUp();
+  LanguageService::ReadJsonFiles();
   engine::Time::neverSleep = true;
   Invoke("CheckNetWork", kCheckNetWorkDelay, [] { CheckNetWork(); });
 }

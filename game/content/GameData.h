@@ -18,22 +18,6 @@ class GameData : public engine::Component {
   using CategoryLevels = std::map<std::string, int>;
   using CategoryBanks = std::map<std::string, QuestionList>;
 
-  /// Work of other subsystems that the start-up calls; the app wires them. An unset hook does nothing
-  /// (the questions read as false / "Normal").
-  struct Hooks {
-    /// Start-up step after the first-install set-up: the player level manager and the UI texts.
-    std::function<void()> startUp;
-    /// Connectivity and reachability reports (and the new-player one when `isNewPlayer`), app-open count.
-    std::function<void()> checkNetWork;
-    /// The screen-resolution event of a first install.
-    std::function<void()> newPlayer;
-    /// True when the player is in the new-game experiment with a group other than Default.
-    std::function<bool()> inNewGameTest;
-    /// The folder of the English category list: the category-level experiment's group type
-    /// ("Normal" or "New") for a player who carries its key, else "Normal".
-    std::function<std::string()> englishCategoryGroup;
-  };
-  static inline Hooks hooks;
 
   static inline GameData* single = nullptr;
   /// Debug flag: analytics events are echoed to the log, the update notice asks as a test device.

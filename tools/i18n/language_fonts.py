@@ -7,10 +7,6 @@ import os
 
 from fontTools.ttLib import TTFont
 
-LANGUAGES = ["English", "Spanish", "German", "Portuguese", "French", "Italian", "Polish", "Dutch",
-             "Hungarian", "Czech", "Arabic", "Japanese", "Korean", "Hindi", "Russian", "Thai",
-             "Vietnamese"]
-
 _FAMILY_BY_LANGUAGE = {"Korean": "GameUI-Korean-Bold.ttf", "Japanese": "GameUI-Japanese-Bold.otf"}
 _DEFAULT_FAMILY = "GameUI-Bold.ttf"
 # Characters that are layout controls rather than glyphs.
@@ -20,11 +16,6 @@ _NOT_DRAWN = {"\n", "\u200c", "\u200d", "\u200e", "\u200f"}
 def bold_font(fonts_dir, language):
     """The bold packaged font file that renders `language`."""
     return os.path.join(fonts_dir, _FAMILY_BY_LANGUAGE.get(language, _DEFAULT_FAMILY))
-
-
-def packaged_bold_fonts(fonts_dir):
-    return [os.path.join(fonts_dir, name)
-            for name in [_DEFAULT_FAMILY] + sorted(set(_FAMILY_BY_LANGUAGE.values()))]
 
 
 def code_points(font_file):

@@ -16,10 +16,12 @@ import os
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ProcessPoolExecutor
 
 from PIL import Image, ImageChops, ImageFilter
 
-from language_fonts import LANGUAGES, bold_font, code_points, missing_chars
+from language_fonts import bold_font, code_points, missing_chars
+from languages import LANGUAGES
 
 HB_VIEW = os.environ.get("HB_VIEW", "hb-view")
 FONT_SIZE = 150
@@ -93,10 +95,14 @@ def render(text, font_file, style):
         box = glyphs.getbbox()
         if box is None:
             raise ValueError("nothing drawn for %r" % text)
-        width = box[2] - box[0] + 2 * (outline_px + shadow_px)
+        pad = outline_px + shadow_px + 2
+        width = box[2] - box[0] + 2 * pad
         if width <= MAX_WIDTH or size <= 40:
             break
         size = int(size * MAX_WIDTH / width)
+    # Work only on the drawn area plus room for the outline and the shadow.
+    glyphs = glyphs.crop((box[0] - pad, box[1] - pad, box[2] + pad, box[3] + pad))
+    box = glyphs.getbbox()
 
     outer = dilate(glyphs, outline_px)
     rim = dilate(glyphs, rim_px)
@@ -110,26 +116,31 @@ def render(text, font_file, style):
     return picture.crop(picture.getchannel("A").getbbox())
 
 
+def render_file(job):
+    """Renders one picture; returns an error line, or None when the picture was written."""
+    text, font_file, name, path = job
+    missing = missing_chars(text, code_points(font_file))
+    if missing:
+        return "%s: %s lacks %s" % (path, os.path.basename(font_file),
+                                    " ".join("U+%04X" % ord(c) for c in missing))
+    render(text, font_file, STYLES[name]).save(path, optimize=True)
+    return None
+
+
 def main(argv):
     if len(argv) != 4:
         sys.exit(__doc__)
     texts_file, fonts_dir, out_dir = argv[1:]
     with open(texts_file, encoding="utf-8") as f:
         texts = json.load(f)
-    failures = []
+    jobs = []
     for language in LANGUAGES:
-        font_file = bold_font(fonts_dir, language)
-        covered = code_points(font_file)
         os.makedirs(os.path.join(out_dir, language), exist_ok=True)
-        for name, style in STYLES.items():
-            text = texts[language][name]
-            missing = missing_chars(text, covered)
-            if missing:
-                failures.append("%s/%s: %s lacks %s" % (language, name, os.path.basename(font_file),
-                                                        " ".join("U+%04X" % ord(c) for c in missing)))
-                continue
-            render(text, font_file, style).save(os.path.join(out_dir, language, name + ".png"),
-                                               optimize=True)
+        for name in STYLES:
+            jobs.append((texts[language][name], bold_font(fonts_dir, language), name,
+                         os.path.join(out_dir, language, name + ".png")))
+    with ProcessPoolExecutor() as pool:
+        failures = [line for line in pool.map(render_file, jobs) if line]
     if failures:
         sys.exit("\n".join(failures))
 

@@ -26,7 +26,7 @@ class AnalyticsNetworkTest : public ::testing::Test {
     engine::Store::UseInMemory();
     AnalyticsNetwork::probeUrl = server.Url("/");
   }
-  void TearDown() override { AnalyticsNetwork::probeUrl = settings::kReachabilityUrl; }
+  void TearDown() override { AnalyticsNetwork::probeUrl = AnalyticsNetwork::DefaultProbeUrl(); }
 
   // One app start; returns once the reachability probe has reported too.
   void Start() {

@@ -47,7 +47,11 @@ class BootTest : public ::testing::Test {
   }
   void TearDown() override { Device::SetSystemLanguageOverride(std::nullopt); }
 
-  void Boot() { SceneManager::LoadScene(game::scenes::kBoot); }
+  /// Loads the boot scene; it goes live at the end of this first frame.
+  void Boot() {
+    SceneManager::LoadScene(game::scenes::kBoot);
+    Frames(1);
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Engine::Tick(1.0f / 60.0f);
   }
@@ -108,7 +112,6 @@ TEST_F(BootTest, AnInstallFromBeforeTheExperimentPlaysTheClassicScenes) {
 
 TEST_F(BootTest, PercentageFollowsTheDataLoaderSteps) {
   Boot();
-  Frames(1);  // the scene goes live at the end of this frame
   const double start = Time::unscaledTime;
   auto framesFor = [](double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); };
   // The loader waits one frame and then advances 0.4 per second.

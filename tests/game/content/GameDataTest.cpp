@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "game/content/TriviaReader.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
+#include "game/analytics/RecordingServices.h"
 
 using game::ContentPaths;
 using game::GameData;
@@ -71,7 +73,6 @@ class GameDataTest : public ::testing::Test {
     GameData::Language_CategoryLevel.clear();
     GameData::language_CategoryDic.clear();
     TriviaReader::Language_QuestionList.clear();
-    GameData::hooks = {};
   }
   static void Put(const std::string& name, const std::string& text) {
     ASSERT_TRUE(engine::Files::WriteAtomically(*engine::Resources::Resolve(name), game::TextJiami::Encrypt(text) + "#quizzaro"));
@@ -108,7 +109,7 @@ TEST_F(GameDataTest, LoadsTheListsAndBanksOfTheFiveLanguages) {
 }
 
 TEST_F(GameDataTest, EnglishListComesFromTheCategoryLevelGroup) {
-  GameData::hooks.englishCategoryGroup = [] { return std::string("New"); };
+  MPlayerPrefs::SetInt("TestCategoryPlayer", 1);  // the category-level experiment's group "New"
   ASSERT_TRUE(GameData::LoadCategoryList());
   EXPECT_EQ(GameData::CategoryLevel().at("Human Body"), 2);
   MPlayerPrefs::SetLanguage("Spanish");
@@ -188,11 +189,12 @@ TEST_F(GameDataTest, FirstInstallWritesTheStartingKeys) {
     engine::Engine::Reset();
     engine::Store::UseInMemory();
     engine::Device::SetSystemLanguageOverride(c.systemLanguage);
-    int newPlayerReports = 0;
-    int networkChecks = 0;
-    GameData::hooks.inNewGameTest = [&] { return c.newGameTest; };
-    GameData::hooks.newPlayer = [&] { ++newPlayerReports; };
-    GameData::hooks.checkNetWork = [&] { ++networkChecks; };
+    RecordingServices services;
+    auto count = [&](const char* event) {
+      return std::count_if(services.events().begin(), services.events().end(),
+                           [&](const RecordedEvent& e) { return e.name == event; });
+    };
+    if (c.newGameTest) MPlayerPrefs::SetInt("NewGameTest", 1);
     RunGameData(2);
     EXPECT_EQ(MPlayerPrefs::GetString("StartVersion"), settings::kAppVersion);
     EXPECT_EQ(MPlayerPrefs::GetString("Language"), c.language);
@@ -202,24 +204,24 @@ TEST_F(GameDataTest, FirstInstallWritesTheStartingKeys) {
     EXPECT_EQ(MPlayerPrefs::GetInt("Fame"), 0);
     EXPECT_TRUE(MPlayerPrefs::GetBool("Record_Switch"));
     EXPECT_EQ(GameCommon::ConvertToDateTime(MPlayerPrefs::GetString("DownloadDays")), kNow);
-    EXPECT_EQ(newPlayerReports, 0) << "the new-player report waits 0.05 s";
-    EXPECT_EQ(networkChecks, 0) << "the network check waits 0.1 s";
+    EXPECT_EQ(count("Screen"), 0) << "the resolution report waits 0.05 s";
+    EXPECT_EQ(count("NetworkConnect"), 0) << "the network check waits 0.1 s";
     for (int i = 0; i < 10; ++i) engine::Engine::Tick(1.0f / 60);
-    EXPECT_EQ(newPlayerReports, 1);
-    EXPECT_EQ(networkChecks, 1);
+    EXPECT_EQ(count("Screen"), 1);
+    EXPECT_EQ(count("NetworkConnect"), 1);
   }
 }
 
 TEST_F(GameDataTest, LaterStartsKeepTheStoredState) {
   MPlayerPrefs::SetString("StartVersion", "0.9");
   MPlayerPrefs::SetInt("Total Coin", 7);
-  int newPlayerReports = 0;
-  GameData::hooks.newPlayer = [&] { ++newPlayerReports; };
+  RecordingServices services;
   RunGameData(20);
   EXPECT_EQ(MPlayerPrefs::GetString("StartVersion"), "0.9");
   EXPECT_EQ(MPlayerPrefs::GetInt("Total Coin"), 7);
   EXPECT_FALSE(MPlayerPrefs::HasKey("DownloadDays"));
-  EXPECT_EQ(newPlayerReports, 0);
+  EXPECT_TRUE(std::none_of(services.events().begin(), services.events().end(),
+                           [](const RecordedEvent& e) { return e.name == "Screen"; }));
   EXPECT_TRUE(engine::Time::neverSleep);
 }
 

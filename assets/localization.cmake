@@ -2,7 +2,7 @@
 # The UI text files are copied as they are into Localization/<Language>/; the folder is replaced as a
 # whole so that a file removed from the sources does not linger in the package. The pictures of the
 # level screen ("Timeup", "incorrect", "excellent", "good", "great") are drawn from our own texts with
-# the packaged bold fonts into Language/<Language>/.
+# the packaged bold fonts into sprites/Language/<Language>/ (sprite names "Language/<Language>/<name>").
 set(i18n_tools ${PROJECT_SOURCE_DIR}/tools/i18n)
 set(localization_sources ${CMAKE_CURRENT_SOURCE_DIR}/localization)
 file(GLOB_RECURSE localization_files CONFIGURE_DEPENDS ${localization_sources}/*.json)
@@ -24,24 +24,24 @@ if(i18n_pil_missing)
 endif()
 find_program(HB_VIEW hb-view REQUIRED)  # Debian libharfbuzz-bin
 
-set(picture_names Timeup incorrect excellent good great)
-set(picture_languages English Spanish German Portuguese French Italian Polish Dutch Hungarian Czech
+set(language_picture_names Timeup incorrect excellent good great)
+set(language_picture_languages English Spanish German Portuguese French Italian Polish Dutch Hungarian Czech
   Arabic Japanese Korean Hindi Russian Thai Vietnamese)
-set(picture_files)
-foreach(language IN LISTS picture_languages)
-  foreach(name IN LISTS picture_names)
-    list(APPEND picture_files ${QUIZZARO_ASSETS_DIR}/Language/${language}/${name}.png)
+set(language_picture_files)
+foreach(language IN LISTS language_picture_languages)
+  foreach(name IN LISTS language_picture_names)
+    list(APPEND language_picture_files ${QUIZZARO_ASSETS_DIR}/sprites/Language/${language}/${name}.png)
   endforeach()
 endforeach()
-add_custom_command(OUTPUT ${picture_files}
+add_custom_command(OUTPUT ${language_picture_files}
   COMMAND ${CMAKE_COMMAND} -E env HB_VIEW=${HB_VIEW}
     ${FONTTOOLS_PYTHON} ${i18n_tools}/render_pictures.py ${i18n_tools}/picture_texts.json ${font_dir}
-    ${QUIZZARO_ASSETS_DIR}/Language
+    ${QUIZZARO_ASSETS_DIR}/sprites/Language
   DEPENDS ${i18n_tools}/render_pictures.py ${i18n_tools}/language_fonts.py ${i18n_tools}/languages.py
     ${i18n_tools}/picture_texts.json ${font_files}
   COMMENT "Drawing the per-language pictures"
   VERBATIM)
-add_custom_target(assets_language_pictures DEPENDS ${picture_files})
+add_custom_target(assets_language_pictures DEPENDS ${language_picture_files})
 add_dependencies(assets_language_pictures assets_fonts)
 
 add_custom_target(quizzaro_localization DEPENDS assets_localization_texts assets_language_pictures)

@@ -3,7 +3,8 @@
 
 No single free font covers all 17 interface languages, so we cut the scripts we need out of several
 families and merge them:
-  GameUI-{Regular,Bold}.ttf          Latin incl. Vietnamese (Comfortaa), Cyrillic (Noto Sans),
+  GameUI-{Regular,Bold}.ttf          Latin incl. Vietnamese (Comfortaa), Cyrillic and a few bold
+                                     Vietnamese capitals (Noto Sans),
                                      Arabic, Devanagari, Thai (Noto UI)
   GameUI-Korean-{Regular,Bold}.ttf   Nanum Square Round, cut to the 2,350 KS X 1001 syllables
   GameUI-Japanese-{Regular,Bold}.otf M+ 1, cut to kana and JIS X 0208 level-1 kanji
@@ -27,6 +28,10 @@ MPLUS = "/usr/share/fonts/opentype/mplus"
 # letterlike symbols, arrows: everything but Cyrillic comes from Comfortaa.
 LATIN = "U+0000-03FF,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-21FF,U+25A0-25FF,U+FB00-FB06"
 CYRILLIC = "U+0400-052F"
+# Comfortaa Bold lists these Vietnamese capitals but draws them without their tone mark (Ấ Ầ Ẩ Ắ Ằ Ẳ
+# Ế Ề Ể Ố Ồ Ổ): the bold font takes them from Noto Sans instead.
+BROKEN_BOLD_CAPITALS = [0x1EA4, 0x1EA6, 0x1EA8, 0x1EAE, 0x1EB0, 0x1EB2, 0x1EBE, 0x1EC0, 0x1EC2, 0x1ED0, 0x1ED2,
+                        0x1ED4]
 # Everything shared with the Latin font (digits, punctuation, spaces) stays in the first font, so the
 # script fonts contribute only their own blocks.
 ARABIC = "U+0600-06FF,U+0750-077F,U+08A0-08FF,U+FB50-FDFF,U+FE70-FEFF,U+200C-200F,U+25CC"
@@ -35,6 +40,15 @@ THAI = "U+0E00-0E7F,U+25CC"
 # Shared punctuation every CJK font must keep: ASCII, Latin-1, general punctuation, CJK symbols,
 # full-width forms.
 CJK_COMMON = [(0x20, 0x7E), (0xA0, 0xFF), (0x2000, 0x206F), (0x3000, 0x303F), (0xFF00, 0xFFEF)]
+
+
+def without(unicodes, excluded):
+    """The ranges of `unicodes` ("U+0000-03FF,...") less the excluded code points, as a list."""
+    picked = []
+    for part in unicodes.split(","):
+        lo, _, hi = part[2:].partition("-")
+        picked += [cp for cp in range(int(lo, 16), int(hi or lo, 16) + 1) if cp not in excluded]
+    return ",".join("U+%04X" % cp for cp in picked)
 
 
 def ranges(spans):
@@ -99,9 +113,13 @@ def widen_metrics(font, sources):
 
 
 def build_game_ui(style, out_dir, work):
+    latin, cyrillic = LATIN, CYRILLIC
+    if style == "Bold":
+        latin = without(LATIN, set(BROKEN_BOLD_CAPITALS))
+        cyrillic = CYRILLIC + "," + ",".join("U+%04X" % cp for cp in BROKEN_BOLD_CAPITALS)
     parts = [
-        (os.path.join(COMFORTAA, "Comfortaa-%s.ttf" % style), LATIN),
-        (os.path.join(NOTO, "NotoSans-%s.ttf" % style), CYRILLIC),
+        (os.path.join(COMFORTAA, "Comfortaa-%s.ttf" % style), latin),
+        (os.path.join(NOTO, "NotoSans-%s.ttf" % style), cyrillic),
         (os.path.join(NOTO, "NotoSansArabicUI-%s.ttf" % style), ARABIC),
         (os.path.join(NOTO, "NotoSansDevanagariUI-%s.ttf" % style), DEVANAGARI),
         (os.path.join(NOTO, "NotoSansThaiUI-%s.ttf" % style), THAI),

@@ -5,6 +5,7 @@
 #include "BuildSettings.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/analytics/AnalyticsNetwork.h"
+#include "game/analytics/AttributionEventReport.h"
 #include "game/experiments/CategoryLevelTest.h"
 #include "game/experiments/NewGameTest.h"
 #include "game/i18n/LanguageService.h"
@@ -163,6 +164,7 @@ void GameData::Start() {
   if (single != this) return;  // a second copy, already on its way out
   SetInitialData();
   LanguageService::ReadJsonFiles();
+  AttributionEventReport::Init();
   engine::Time::neverSleep = true;
   Invoke("CheckNetWork", kCheckNetWorkDelay, [] { CheckNetWork(); });
 }

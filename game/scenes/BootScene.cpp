@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/OpenAdManager.h"
+#include "game/analytics/AnalyticsMsg.h"
+#include "game/analytics/PlatformKitInit.h"
 #include "game/boot/Loader.h"
 #include "game/boot/ProgressImg.h"
 #include "game/content/GameData.h"
@@ -64,6 +66,12 @@ void BuildBootScene(engine::Scene& scene) {
   state.AddComponent<GameData>();
 
   scene.root().AddChild("OpenAdManager").AddComponent<OpenAdManager>();
+
+  // The analytics library starts once per run and keeps its object across scenes.
+  engine::Node& services = scene.root().AddChild("Services");
+  services.AddComponent<AnalyticsMsg>();
+  services.AddComponent<PlatformKitInit>();
+  engine::Node::DontDestroyOnLoad(&services);
 
   // Added last so the references above exist when its Awake chooses the scene and starts loading.
   auto& loader = scene.root().AddChild("Loader").AddComponent<Loader>();

@@ -11,6 +11,7 @@ import glob
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_keys import load_table  # noqa: E402
 from language_fonts import code_points, missing_chars  # noqa: E402

@@ -20,6 +20,7 @@ from concurrent.futures import ProcessPoolExecutor
 
 from PIL import Image, ImageChops, ImageFilter
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 from language_fonts import bold_font, code_points, missing_chars
 from languages import LANGUAGES
 

@@ -28,7 +28,9 @@ class Base64 {
   /// Enough room for the decoding of `textLength` characters.
   static size_t MaxDecodedSize(size_t textLength) { return textLength / 4 * 3 + 3; }
   /// Decodes into `out` (at least MaxDecodedSize(text.size()) bytes); returns the decoded length,
-  /// or nothing on invalid text. The bytes of `out` are unspecified after a failure.
+  /// or nothing on invalid text. The bytes of `out` are unspecified after a failure. `out` may start
+  /// at `text`'s first byte (decoding in place): every step reads its characters before it writes,
+  /// and output never overtakes input.
   static std::optional<size_t> DecodeTo(std::string_view text, std::span<uint8_t> out,
                                         LineBreaks lineBreaks = LineBreaks::Reject);
 };

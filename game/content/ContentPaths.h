@@ -15,6 +15,19 @@ struct ContentPaths {
   }
   /// The alternate-play list.
   static std::string NewGameplay(const std::string& language) { return "NewGameplay/" + language; }
+  /// The expert folder: language + "/Experts"; "/Experts1" for the English tutorial groups that have
+  /// their own catalogue.
+  static std::string ExpertFolder(const std::string& language, bool guideGroup = false) {
+    return language + (guideGroup ? "/Experts1" : "/Experts");
+  }
+  /// The names of one expert quality (0, 1 or 2), one per line.
+  static std::string ExpertList(const std::string& language, int quality, bool guideGroup = false) {
+    return ExpertFolder(language, guideGroup) + "/total/" + std::to_string(quality);
+  }
+  /// One expert record (a JSON object).
+  static std::string ExpertRecord(const std::string& language, const std::string& name, bool guideGroup = false) {
+    return ExpertFolder(language, guideGroup) + "/" + name;
+  }
 };
 
 }  // namespace game

@@ -12,10 +12,10 @@ std::optional<std::string> ContentResource::Load(const std::string& name, LoadRe
     failure = LoadResult::Failed(name, why);
     return std::nullopt;
   };
-  const auto packed = engine::Resources::ReadText(name);
+  auto packed = engine::Resources::ReadText(name);
   if (!packed) return fail("missing");
   std::string why;
-  auto text = TextJiami::Decrypt(*packed, &why);
+  auto text = TextJiami::Decrypt(std::move(*packed), &why);
   if (!text) return fail(why);
   return text;
 }

@@ -1,5 +1,6 @@
 #include "game/content/TextJiami.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -45,17 +46,23 @@ void SwapMarkerBytes(Bytes& bytes, size_t n) {
 }  // namespace
 
 std::optional<std::string> TextJiami::Decrypt(std::string_view content, std::string* why) {
+  return Decrypt(std::string(content), why);
+}
+
+std::optional<std::string> TextJiami::Decrypt(std::string&& content, std::string* why) {
   auto fail = [why](const char* reason) -> std::optional<std::string> {
     if (why) *why = reason;
     return std::nullopt;
   };
   if (content.size() < kTrailerLength) return fail("shorter than the trailer");
-  const std::string_view body = content.substr(0, content.size() - kTrailerLength);
-
-  // One buffer from Base64 to plain text: decode into it, decipher in place, trim.
-  std::string text(engine::Base64::MaxDecodedSize(body.size()), '\0');
+  std::string text = std::move(content);
+  const size_t bodyLength = text.size() - kTrailerLength;
+  // One buffer from Base64 to plain text: decode over the characters, decipher in place, trim.
+  // The buffer must also hold the decoder's worst-case output for very short texts.
+  text.resize(std::max(text.size(), engine::Base64::MaxDecodedSize(bodyLength)));
   auto* bytes = reinterpret_cast<uint8_t*>(text.data());
-  const auto decoded = engine::Base64::DecodeTo(body, std::span<uint8_t>(bytes, text.size()));
+  const auto decoded = engine::Base64::DecodeTo(std::string_view(text.data(), bodyLength),
+                                                std::span<uint8_t>(bytes, text.size()));
   if (!decoded) return fail("not valid Base64");
   SwapMarkerBytes(bytes, *decoded);
   const auto plain = engine::Aes128Cbc::DecryptInPlace(std::span<uint8_t>(bytes, *decoded), Key(), Key());

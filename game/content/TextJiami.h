@@ -16,6 +16,8 @@ class TextJiami {
   /// The plain text of a packaged resource (trailer included), or nothing when it is shorter than
   /// the trailer, not valid Base64 or does not decipher; `why` then says which.
   static std::optional<std::string> Decrypt(std::string_view content, std::string* why = nullptr);
+  /// The same, deciphering in the content's own buffer (no second buffer for the boot's megabytes).
+  static std::optional<std::string> Decrypt(std::string&& content, std::string* why = nullptr);
   /// The enciphered form of `input` without the trailer; empty (and logged) on failure.
   static std::string Encrypt(std::string_view input);
 };

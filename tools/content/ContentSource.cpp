@@ -24,6 +24,8 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 
 bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
 
+}  // namespace
+
 SourceFile ReadFile(const fs::path& root, const fs::path& relative) {
   SourceFile file;
   file.path = relative;
@@ -39,8 +41,6 @@ SourceFile ReadFile(const fs::path& root, const fs::path& relative) {
   }
   return file;
 }
-
-}  // namespace
 
 std::string Where(const SourceFile& file, int line) {
   std::string where = file.path.generic_string();

@@ -48,6 +48,9 @@ struct ContentSource {
   std::vector<const CategorySource*> UsableCategories() const;
 };
 
+/// One source file (`relative` to the content root) split into tab-separated fields.
+SourceFile ReadFile(const std::filesystem::path& root, const std::filesystem::path& relative);
+
 /// "classic/English/Animal.tsv:12"
 std::string Where(const SourceFile& file, int line = 0);
 

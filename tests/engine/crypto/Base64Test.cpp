@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -146,3 +148,21 @@ TEST(Base64Test, DecodeToRefusesTooSmallBuffer) {
 }
 
 }  // namespace
+
+// The boot decodes each resource over its own characters; every length and alignment must come out
+// as the decoding into a separate buffer does.
+TEST(Base64Test, DecodesInPlaceOverItsOwnText) {
+  engine::Random::Seed(11);
+  for (size_t n : {0u, 1u, 2u, 3u, 23u, 24u, 25u, 47u, 48u, 95u, 96u, 97u, 1000u, 4099u}) {
+    const std::vector<uint8_t> data = RandomBytes(n);
+    std::string text = engine::Base64::Encode(data);
+    text.resize(std::max(text.size(), engine::Base64::MaxDecodedSize(text.size())));
+    const size_t textLength = engine::Base64::Encode(data).size();
+    auto* bytes = reinterpret_cast<uint8_t*>(text.data());
+    const auto length = engine::Base64::DecodeTo(std::string_view(text.data(), textLength),
+                                                 std::span<uint8_t>(bytes, text.size()));
+    ASSERT_TRUE(length) << n;
+    ASSERT_EQ(*length, n);
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), bytes)) << "length " << n;
+  }
+}

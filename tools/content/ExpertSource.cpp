@@ -1,5 +1,7 @@
 #include "tools/content/ExpertSource.h"
 
+#include <ranges>
+
 #include "game/content/CategoryListText.h"
 
 namespace content {
@@ -7,21 +9,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
-}
-
 std::vector<ExpertSkillSource> ParseSkills(const std::string& text) {
   std::vector<ExpertSkillSource> skills;
   if (text.empty()) return skills;
-  for (const std::string& item : Split(text, ',')) {
+  for (const auto part : text | std::views::split(',')) {
+    const std::string item(part.begin(), part.end());
     const size_t colon = item.find(':');
     ExpertSkillSource skill;
     skill.category = item.substr(0, colon);

@@ -25,22 +25,29 @@ def read_table(path):
     return rows
 
 
+def emoji_png(font, code):
+    """The font's own PNG of the colour bitmap of one code point; ValueError when it has none."""
+    glyph = font.getBestCmap().get(code)
+    bitmap = font["CBDT"].strikeData[0].get(glyph) if glyph else None
+    if bitmap is None:
+        raise ValueError(f"U+{code:04X} has no colour bitmap")
+    if bitmap.imageData[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"U+{code:04X} is not stored as PNG")
+    return bitmap.imageData
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit("usage: build_category_icons.py <NotoColorEmoji.ttf> <category_icons.tsv> <out-dir>")
     font = TTFont(sys.argv[1])
     out = Path(sys.argv[3])
     out.mkdir(parents=True, exist_ok=True)
-    cmap = font.getBestCmap()
-    strike = font["CBDT"].strikeData[0]
     for category, code in read_table(sys.argv[2]):
-        glyph = cmap.get(code)
-        bitmap = strike.get(glyph) if glyph else None
-        if bitmap is None:
-            sys.exit(f"{category}: U+{code:04X} has no colour bitmap in {sys.argv[1]}")
-        if bitmap.imageData[:8] != b"\x89PNG\r\n\x1a\n":
-            sys.exit(f"{category}: U+{code:04X} is not stored as PNG")
-        (out / f"{category}.png").write_bytes(bitmap.imageData)
+        try:
+            png = emoji_png(font, code)
+        except ValueError as error:
+            sys.exit(f"{category}: {error} in {sys.argv[1]}")
+        (out / f"{category}.png").write_bytes(png)
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include "game/content/ContentPaths.h"
 #include "game/content/TextJiami.h"
 #include "game/state/LanguageNames.h"
+#include "tools/content/ExpertPacker.h"
 #include "tools/content/TextChecks.h"
 
 namespace content {
@@ -73,6 +74,7 @@ std::map<std::string, std::string> ContentPacker::PlainResources(const ContentSo
     if (!file.exists) errors.push_back({Where(file), "missing"});
     resources[game::ContentPaths::NewGameplay(language)] = JoinLines(file);
   }
+  ExpertPacker::AddResources(ExpertSource::Read(source.root), resources, errors);
   return resources;
 }
 
@@ -100,6 +102,7 @@ bool ContentPacker::Pack(const ContentSource& source, const fs::path& assetsDir,
       if (!banks.count(entry.path().filename().string())) fs::remove(entry.path(), ec);
     }
   }
+  ExpertPacker::RemoveStaleRecords(resources, assetsDir);
 
   const fs::path pictures = source.root / "pictures";
   const fs::path target = engine::Paths::ReadOnlyFilesDir() / "Picture";

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "tools/content/ExpertValidator.h"
 #include "tools/content/TextChecks.h"
 #include "tools/content/Translations.h"
 
@@ -170,7 +171,10 @@ class Checker {
 }  // namespace
 
 std::vector<Problem> ContentValidator::Validate(const ContentSource& source, const ValidateOptions& options) {
-  return Checker(source, options).Run();
+  auto problems = Checker(source, options).Run();
+  const auto experts = ExpertValidator::Validate(ExpertSource::Read(source.root), source);
+  problems.insert(problems.end(), experts.begin(), experts.end());
+  return problems;
 }
 
 }  // namespace content

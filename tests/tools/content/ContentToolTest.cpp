@@ -12,6 +12,7 @@
 #include "game/content/ContentLines.h"
 #include "game/content/TextJiami.h"
 #include "game/state/LanguageNames.h"
+#include "tests/tools/content/ContentToolFixture.h"
 #include "tools/content/ContentPacker.h"
 #include "tools/content/ContentValidator.h"
 #include "tools/content/CoverageReport.h"
@@ -20,53 +21,6 @@ namespace fs = std::filesystem;
 using namespace content;
 
 namespace {
-
-// A small complete content tree: three categories, two questions each, all languages.
-class ContentToolTest : public ::testing::Test {
- public:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("quizzaro-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
-    Write("classic/categories.tsv", "# Category\tNormal\tNew\nAnimal\t1\t1\nFood\t1\t1\nHuman Body\t1\t1\nFlag\t3\t1\n");
-    for (size_t i = 0; i < game::kQuestionLanguageCount; ++i) {
-      const std::string language(game::kLanguageNames[i]);
-      for (const char* category : {"Animal", "Food", "Human Body", "Flag"}) {
-        const std::string c = category;
-        const std::string id = c.substr(0, c.find(' '));
-        Write("classic/" + language + "/" + c + ".tsv",
-              "# comment\n" + id + "1\tNONE\t" + language + " question?\tRight\tWrong A\tWrong B\tWrong C\n\n" + id +
-                  "2\tNONE\tSecond?\tYes\tNo\tMaybe\tNever\n");
-      }
-    }
-    for (const auto name : game::kLanguageNames) {
-      Write("alternate/" + std::string(name) + ".tsv", "n1\tEasy?\tA\tB\tC\tD\nn2\tHarder?\tA\tB\tC\tD\n");
-    }
-    Write("pictures/flags/fr.webp", "RIFF");
-  }
-  void TearDown() override {
-    engine::Paths::Reset();
-    fs::remove_all(root_);
-  }
-
-  void Write(const std::string& relative, const std::string& text) {
-    fs::create_directories((root_ / relative).parent_path());
-    std::ofstream(root_ / relative, std::ios::binary) << text;
-  }
-  std::vector<Problem> Validate() { return ContentValidator::Validate(ContentSource::Read(root_)); }
-  static std::string Joined(const std::vector<Problem>& problems) {
-    std::string all;
-    for (const auto& p : problems) all += p.where + ": " + p.what + "\n";
-    return all;
-  }
-  std::string Unpacked(const fs::path& assets, const std::string& name) {
-    const auto packed = engine::Files::ReadText(assets / (name + ".txt"));
-    EXPECT_TRUE(packed) << name;
-    return packed ? game::TextJiami::Decrypt(*packed).value_or("<does not decipher>") : "";
-  }
-
-  fs::path root_;
-};
 
 TEST_F(ContentToolTest, ACompleteTreeIsValid) { EXPECT_EQ(Joined(Validate()), ""); }
 

@@ -35,7 +35,8 @@ void ExpertPacker::AddResources(const ExpertSource& experts, std::map<std::strin
                                 std::vector<Problem>& errors) {
   if (!experts.catalogueFile.exists) errors.push_back({Where(experts.catalogueFile), "missing"});
   for (const ExpertEntry& entry : experts.experts) {
-    if (!entry.Readable()) errors.push_back({Where(experts.catalogueFile, entry.line), "not an expert line the game can read"});
+    if (!entry.Readable())
+      errors.push_back({Where(experts.catalogueFile, entry.line), "not an expert line the game can read"});
   }
   for (const auto& [language, guideGroup] : Folders()) {
     for (int quality = 0; quality < ExpertSource::kQualities; ++quality) {

@@ -13,7 +13,8 @@ namespace content {
 namespace {
 
 std::string Folded(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -56,7 +57,8 @@ class Checker {
       const std::string where = Where(file, line.number);
       for (size_t i = 0; i < std::max(columns.size(), line.fields.size()); ++i) {
         if (i >= columns.size()) {
-          Report(where, "expected " + std::to_string(columns.size()) + " fields, found " + std::to_string(line.fields.size()));
+          Report(where,
+                 "expected " + std::to_string(columns.size()) + " fields, found " + std::to_string(line.fields.size()));
           break;
         }
         if (i >= line.fields.size()) {
@@ -64,10 +66,14 @@ class Checker {
           continue;
         }
         const std::string& field = line.fields[i];
-        if (field.empty()) Report(where, "empty " + columns[i]);
-        else if (!CodePoints(field)) Report(where, columns[i] + " is not valid UTF-8");
-        else if (field.find('\r') != std::string::npos) Report(where, "carriage return in " + columns[i] + " (save with LF line ends)");
-        else if (HasOuterSpace(field)) Report(where, columns[i] + " \"" + field + "\" begins or ends with a space");
+        if (field.empty())
+          Report(where, "empty " + columns[i]);
+        else if (!CodePoints(field))
+          Report(where, columns[i] + " is not valid UTF-8");
+        else if (field.find('\r') != std::string::npos)
+          Report(where, "carriage return in " + columns[i] + " (save with LF line ends)");
+        else if (HasOuterSpace(field))
+          Report(where, columns[i] + " \"" + field + "\" begins or ends with a space");
       }
     }
   }
@@ -84,8 +90,11 @@ class Checker {
         Report(where, "expert name \"" + entry.name + "\" must be one CamelCase word of letters and digits");
       }
       const auto [first, fresh] = seen.emplace(Folded(entry.name), where);
-      if (!fresh) Report(where, "expert \"" + entry.name + "\" already named at " + first->second + " (names that differ only in case share a file)");
-      if (IsCategory(entry.name)) Report(where, "expert \"" + entry.name + "\" has a category's name; both are UI-text keys");
+      if (!fresh)
+        Report(where, "expert \"" + entry.name + "\" already named at " + first->second +
+                          " (names that differ only in case share a file)");
+      if (IsCategory(entry.name))
+        Report(where, "expert \"" + entry.name + "\" has a category's name; both are UI-text keys");
       if (!entry.quality || *entry.quality < 0 || *entry.quality >= ExpertSource::kQualities) {
         Report(where, "quality must be 0, 1 or 2");
       }
@@ -93,7 +102,8 @@ class Checker {
     }
     for (int quality = 0; quality < ExpertSource::kQualities; ++quality) {
       if (experts_.OfQuality(quality).empty()) {
-        Report(Where(file), "no expert of quality " + std::to_string(quality) + ": a reward of that quality would find none");
+        Report(Where(file),
+               "no expert of quality " + std::to_string(quality) + ": a reward of that quality would find none");
       }
     }
     for (const std::string& category : categories_) {
@@ -104,7 +114,8 @@ class Checker {
   void CheckSkills(const std::string& where, const ExpertEntry& entry, std::set<std::string>& covered) {
     const size_t count = entry.skills.size();
     if (count < ExpertValidator::kMinSkills || count > ExpertValidator::kMaxSkills) {
-      Report(where, "needs " + std::to_string(ExpertValidator::kMinSkills) + " to " + std::to_string(ExpertValidator::kMaxSkills) + " skills, found " + std::to_string(count));
+      Report(where, "needs " + std::to_string(ExpertValidator::kMinSkills) + " to " +
+                        std::to_string(ExpertValidator::kMaxSkills) + " skills, found " + std::to_string(count));
     }
     std::set<std::string> own;
     for (const ExpertSkillSource& skill : entry.skills) {
@@ -114,7 +125,9 @@ class Checker {
       if (!skill.maxlevel) {
         Report(where, "skill \"" + category + "\" needs a whole maximum level (Category:maxlevel)");
       } else if (*skill.maxlevel < ExpertValidator::kMinMaxLevel || *skill.maxlevel > ExpertValidator::kMaxMaxLevel) {
-        Report(where, "maximum level of " + category + " must be " + std::to_string(ExpertValidator::kMinMaxLevel) + " to " + std::to_string(ExpertValidator::kMaxMaxLevel) + ", found " + std::to_string(*skill.maxlevel));
+        Report(where, "maximum level of " + category + " must be " + std::to_string(ExpertValidator::kMinMaxLevel) +
+                          " to " + std::to_string(ExpertValidator::kMaxMaxLevel) + ", found " +
+                          std::to_string(*skill.maxlevel));
       }
       covered.insert(category);
     }

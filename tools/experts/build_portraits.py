@@ -137,7 +137,8 @@ def main():
         except ValueError as error:
             sys.exit(f"{name}: {error} in {font_path}")
         whole = portrait(badges[quality], person)
-        for suffix, image in (("", whole), ("_shadow", silhouette(badges[quality], person)), ("_outline", outline(whole))):
+        sprites = (("", whole), ("_shadow", silhouette(badges[quality], person)), ("_outline", outline(whole)))
+        for suffix, image in sprites:
             path = out / f"{name}{suffix}.png"
             image.save(path, optimize=True)
             written.add(path.name)

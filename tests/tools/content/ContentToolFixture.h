@@ -30,15 +30,16 @@ class ContentToolTest : public ::testing::Test {
     root_ = std::filesystem::temp_directory_path() /
             ("quizzaro-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(root_);
-    Write("classic/categories.tsv", "# Category\tNormal\tNew\nAnimal\t1\t1\nFood\t1\t1\nHuman Body\t1\t1\nFlag\t3\t1\n");
+    Write("classic/categories.tsv",
+          "# Category\tNormal\tNew\nAnimal\t1\t1\nFood\t1\t1\nHuman Body\t1\t1\nFlag\t3\t1\n");
     for (size_t i = 0; i < game::kQuestionLanguageCount; ++i) {
       const std::string language(game::kLanguageNames[i]);
       for (const char* category : {"Animal", "Food", "Human Body", "Flag"}) {
         const std::string c = category;
         const std::string id = c.substr(0, c.find(' '));
-        Write("classic/" + language + "/" + c + ".tsv",
-              "# comment\n" + id + "1\tNONE\t" + language + " question?\tRight\tWrong A\tWrong B\tWrong C\n\n" + id +
-                  "2\tNONE\tSecond?\tYes\tNo\tMaybe\tNever\n");
+        Write("classic/" + language + "/" + c + ".tsv", "# comment\n" + id + "1\tNONE\t" + language +
+                                                            " question?\tRight\tWrong A\tWrong B\tWrong C\n\n" + id +
+                                                            "2\tNONE\tSecond?\tYes\tNo\tMaybe\tNever\n");
       }
     }
     for (const auto name : game::kLanguageNames) {
@@ -47,7 +48,8 @@ class ContentToolTest : public ::testing::Test {
     Write("pictures/flags/fr.webp", "RIFF");
     Write("experts/experts.tsv", kExperts);
     Write("experts/names.tsv", ExpertNames({"Ranger", "Scout", "Doctor", "Professor"}));
-    Write("experts/portraits.tsv", "Ranger\t1F9DD\telf\nScout\t1F575\tdetective\nDoctor\t1F9D5\tdoctor\nProfessor\t1F474\told man\n");
+    Write("experts/portraits.tsv",
+          "Ranger\t1F9DD\telf\nScout\t1F575\tdetective\nDoctor\t1F9D5\tdoctor\nProfessor\t1F474\told man\n");
   }
   void TearDown() override {
     engine::Paths::Reset();
@@ -69,7 +71,9 @@ class ContentToolTest : public ::testing::Test {
     std::filesystem::create_directories((root_ / relative).parent_path());
     std::ofstream(root_ / relative, std::ios::binary) << text;
   }
-  std::vector<content::Problem> Validate() { return content::ContentValidator::Validate(content::ContentSource::Read(root_)); }
+  std::vector<content::Problem> Validate() {
+    return content::ContentValidator::Validate(content::ContentSource::Read(root_));
+  }
   static std::string Joined(const std::vector<content::Problem>& problems) {
     std::string all;
     for (const auto& p : problems) all += p.where + ": " + p.what + "\n";

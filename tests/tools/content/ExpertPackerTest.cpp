@@ -74,7 +74,8 @@ TEST_F(ExpertPacking, ListsAndRecordsReadBackInEveryQuestionLanguage) {
 TEST_F(ExpertPacking, AnExpertThatLeavesTheCatalogueLeavesThePackage) {
   const fs::path assets = Pack();
   ASSERT_TRUE(fs::exists(assets / "German/Experts/Scout.txt"));
-  Write("experts/experts.tsv", "Ranger\t0\tAnimal:4,Food:3,Flag:3\nDoctor\t1\tHuman Body:5,Food:4\nProfessor\t2\tAnimal:5\n");
+  Write("experts/experts.tsv",
+        "Ranger\t0\tAnimal:4,Food:3,Flag:3\nDoctor\t1\tHuman Body:5,Food:4\nProfessor\t2\tAnimal:5\n");
   Pack();
   for (const auto& [language, guideGroup] : Folders()) {
     const fs::path folder = assets / game::ContentPaths::ExpertFolder(language, guideGroup);
@@ -82,7 +83,8 @@ TEST_F(ExpertPacking, AnExpertThatLeavesTheCatalogueLeavesThePackage) {
     EXPECT_TRUE(fs::exists(folder / "Ranger.txt")) << folder;
     EXPECT_TRUE(fs::exists(folder / "total/0.txt")) << folder;
   }
-  EXPECT_EQ(ListNames(Unpacked(assets, game::ContentPaths::ExpertList("French", 0))), (std::vector<std::string>{"Ranger"}));
+  EXPECT_EQ(ListNames(Unpacked(assets, game::ContentPaths::ExpertList("French", 0))),
+            (std::vector<std::string>{"Ranger"}));
 }
 
 TEST_F(ExpertPacking, PackRefusesACatalogueTheGameCouldNotLoad) {
@@ -90,13 +92,15 @@ TEST_F(ExpertPacking, PackRefusesACatalogueTheGameCouldNotLoad) {
     const char* line;
     const char* why;
   };
-  for (const Case& c : {Case{"../Evil\t0\tFood:3", "a name that leaves the folder"}, Case{"Pirate\t7\tFood:3", "no such quality"},
-                        Case{"Pirate\t0\tFood", "a skill without maximum"}}) {
+  for (const Case& c :
+       {Case{"../Evil\t0\tFood:3", "a name that leaves the folder"}, Case{"Pirate\t7\tFood:3", "no such quality"},
+        Case{"Pirate\t0\tFood", "a skill without maximum"}}) {
     Write("experts/experts.tsv", std::string(kExperts) + c.line + "\n");
     std::vector<Problem> errors;
     EXPECT_FALSE(ContentPacker::Pack(ContentSource::Read(root_), root_ / "out", errors)) << c.why;
     EXPECT_NE(Joined(errors).find("experts/experts.tsv:6: not an expert line the game can read"), std::string::npos)
-        << c.why << "\n" << Joined(errors);
+        << c.why << "\n"
+        << Joined(errors);
     EXPECT_FALSE(fs::exists(root_ / "out")) << c.why;
   }
   fs::remove(root_ / "experts/experts.tsv");

@@ -80,6 +80,8 @@ int RunScript(const Options& options) {
   engine::ScriptRunner runner(
       [&](float seconds) {
         if (contentFailed) return;
+        // A stop signal ends the script like a closed window: the store flushes on the way out.
+        if (stopSignal) engine::Engine::RequestQuit();
         engine::Engine::Tick(seconds);
         if (ContentFailed(options)) {
           contentFailed = true;

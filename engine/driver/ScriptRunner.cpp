@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/driver/TreeDump.h"
@@ -134,17 +135,20 @@ ScriptResult ScriptRunner::ApplyLeadingSets(const std::string& scriptText) {
 }
 
 ScriptResult ScriptRunner::Run(const std::string& scriptText) {
+  // The leading sets belong to this script only; a later script on this runner applies its own.
+  const size_t setsApplied = std::exchange(leadingSetsApplied_, 0);
   bool reachedTime = false;
   for (const auto& [number, words] : Lines(scriptText)) {
     if (IsTimeCommand(words[0])) reachedTime = true;
-    if (!reachedTime && words[0] == "set" && number <= leadingSetsApplied_) continue;
+    if (!reachedTime && words[0] == "set" && number <= setsApplied) continue;
     const CommandOutcome outcome = Execute(words);
     if (outcome.status != ScriptStatus::Completed) {
       ScriptResult r{outcome.status, "line " + std::to_string(number) + ": " + outcome.message};
       Log::Error("script " + r.message);
       return r;
     }
-    if (quit_) return {ScriptStatus::Completed, {}, true};
+    // The game may quit under the script (window closed, stop signal): what follows cannot run.
+    if (quit_ || Engine::quitRequested()) return {ScriptStatus::Completed, {}, true};
   }
   return {};
 }

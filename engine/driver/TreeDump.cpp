@@ -44,9 +44,10 @@ std::string DumpTreeJson() {
     for (size_t i = 0; i < active->root().childCount(); ++i) DumpNode(*active->root().child(i), active->name(), nodes);
   }
   nlohmann::json doc;
+  // Texts and stored strings may hold bytes that are not UTF-8; they are replaced, not thrown on.
   doc["scene"] = SceneManager::ActiveSceneName();
   doc["nodes"] = std::move(nodes);
-  return doc.dump(2);
+  return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string DumpStoreJson() {
@@ -56,7 +57,7 @@ std::string DumpStoreJson() {
     std::visit([&](const auto& v) { value = v; }, e.value);
     doc[e.key] = {{"type", StoreTypeName(e.value)}, {"value", value}};
   }
-  return doc.dump(2);
+  return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace engine

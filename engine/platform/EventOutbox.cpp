@@ -37,6 +37,8 @@ bool EventOutbox::Append(const nlohmann::json& event) {
   out.flush();
   if (!out) {
     Log::Error("EventOutbox: cannot append to " + file_.string());
+    // Part of the line may have been written; the next event must not be glued onto it.
+    startNewLine_ = true;
     return false;
   }
   startNewLine_ = false;

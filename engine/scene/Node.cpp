@@ -147,7 +147,13 @@ void Node::TearDown() {
   if (tornDown_) return;
   tornDown_ = true;
   for (size_t i = 0; i < components_.size(); ++i) ComponentLifecycle::RunDestroy(*components_[i]);
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->TearDown();
+  // A snapshot: a child's OnDisable may move it elsewhere, which would shift its siblings' indexes.
+  std::vector<Handle<Node>> children;
+  children.reserve(children_.size());
+  for (const auto& c : children_) children.emplace_back(c.get());
+  for (auto& child : children) {
+    if (Node* c = child.Get(); c && c->parent_ == this) c->TearDown();
+  }
 }
 
 Vec2 Node::Size() const {

@@ -87,9 +87,10 @@ std::unique_ptr<StoreFile> StoreFile::Open(const std::string& path, std::vector<
   std::string error;
   Outcome outcome = TryOpen(path, file, entries, error);
   if (outcome == Outcome::Ok) return file;
-  if (outcome == Outcome::Busy) {
-    // Another process holds the file: it is not damaged, so it must not be moved aside.
-    Log::Error("Store: " + path + " is in use (" + error + "); changes stay in memory");
+  if (outcome == Outcome::Unavailable) {
+    // Another process holds the file, or the disk failed us: the file is not damaged, so it must not be
+    // moved aside.
+    Log::Error("Store: " + path + " cannot be used now (" + error + "); changes stay in memory");
     return nullptr;
   }
   const std::string aside = MoveAside(path);
@@ -149,7 +150,9 @@ StoreFile::Outcome StoreFile::TryOpen(const std::string& path, std::unique_ptr<S
     if (error.empty()) error = file->LastError();
     const int primary = sqlite3_errcode(db) & 0xff;
     file.reset();
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? Outcome::Busy : Outcome::Unreadable;
+    // Only a damaged file is moved aside. A full disk, an I/O error or a lock says nothing about the
+    // player's progress in it, which must then stay where it is.
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Outcome::Unreadable : Outcome::Unavailable;
   }
   // Replaces SQLite's automatic checkpoint (which would run inside a commit) with a page count that the
   // writer thread reads to checkpoint on its own schedule.

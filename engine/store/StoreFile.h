@@ -32,7 +32,7 @@ class StoreFile {
   bool Checkpoint();
 
  private:
-  enum class Outcome { Ok, Unreadable, Busy };
+  enum class Outcome { Ok, Unreadable, Unavailable };
   explicit StoreFile(sqlite3* db);
   static Outcome TryOpen(const std::string& path, std::unique_ptr<StoreFile>& file, std::vector<StoreEntry>& entries,
                          std::string& error);

@@ -39,13 +39,18 @@ StoreWriter::Counters StoreWriter::counters() const {
 void StoreWriter::Run() {
   // A batch that failed to commit stays here and goes again with the next one, so nothing is dropped.
   StoreBatch carried;
+  bool lastTry = false;
   for (;;) {
     std::vector<StoreBatch> batches;
     uint64_t ticket;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-      if (queue_.empty()) break;
+      if (queue_.empty()) {
+        // Stopping: a batch that failed earlier gets one more try instead of being dropped.
+        if (carried.empty() || lastTry) break;
+        lastTry = true;
+      }
       batches.swap(queue_);
       ticket = queuedTicket_;
     }

@@ -176,4 +176,36 @@ TEST_F(ScriptRunnerTest, DumpsTreeAndStoreAsJson) {
   std::filesystem::remove_all(dir);
 }
 
+TEST_F(ScriptRunnerTest, AScriptEndsWhenTheGameQuitsUnderIt) {
+  // The window closing (or a stop signal) asks the engine to quit in the middle of a wait.
+  ScriptRunner closing([&](float dt) {
+    Engine::Tick(dt);
+    if (++frames == 3) Engine::RequestQuit();
+  });
+  const ScriptResult r = closing.Run("wait 1\nexpect-scene Other\n");
+  EXPECT_EQ(r.status, ScriptStatus::Completed) << r.message;
+  EXPECT_TRUE(r.quit);
+  EXPECT_EQ(frames, 3);
+}
+
+TEST_F(ScriptRunnerTest, ASecondScriptOnTheSameRunnerAppliesItsOwnSets) {
+  ASSERT_EQ(Run("set A int 1\nset B int 2\nset C int 3\nframes 1\n").status, ScriptStatus::Completed);
+  const ScriptResult r = runner.Run("set Coins int 5\nframes 1\nexpect-store Coins 5\n");
+  EXPECT_EQ(r.status, ScriptStatus::Completed) << r.message;
+}
+
+TEST_F(ScriptRunnerTest, DumpsSurviveTextThatIsNotUtf8) {
+  const auto dir = std::filesystem::temp_directory_path() / ("driver-utf8-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string tree = (dir / "tree.json").string(), store = (dir / "store.json").string();
+  Engine::Tick(1.0f / 60);
+  SceneManager::FindNode("Canvas/Label")->GetComponent<Text>()->text = "caf\xc3";
+  Store::Current().SetString("Name", "\xff\xfe");
+  const ScriptResult r = Run("dump-tree " + tree + "\ndump-store " + store + "\n");
+  EXPECT_EQ(r.status, ScriptStatus::Completed) << r.message;
+  EXPECT_TRUE(nlohmann::json::accept(std::ifstream(tree)));
+  EXPECT_TRUE(nlohmann::json::parse(std::ifstream(store)).contains("Name"));
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -1,0 +1,47 @@
+// A commit that fails (another connection holds the write lock past the busy time-out) keeps its
+// changes: they must still reach the file when the store closes, even with nothing changed after.
+#include "StoreTestSupport.h"
+
+using namespace engine;
+using store_test::DiskRows;
+using store_test::StoreFolder;
+
+namespace {
+
+/// A second connection holding the file's write lock until Release.
+class WriteLock {
+ public:
+  explicit WriteLock(const std::string& file) {
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+  }
+  ~WriteLock() { Release(); }
+  void Release() {
+    if (!db_) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+using StoreFailedCommitTest = StoreFolder;
+
+TEST_F(StoreFailedCommitTest, AFailedBatchReachesTheFileAtClose) {
+  Store& store = Store::Open(dir);
+  store.SetInt("before", 1);
+  ASSERT_TRUE(store.Flush());
+
+  WriteLock lock(file);
+  store.SetInt("progress", 7);
+  ASSERT_FALSE(store.Flush());
+  EXPECT_EQ(store.stats().failedCommits, 1u);
+  lock.Release();
+
+  Store::Close();
+  EXPECT_EQ(DiskRows(file), (std::map<std::string, std::string>{{"before", "int:1"}, {"progress", "int:7"}}));
+}
+
+}  // namespace

@@ -176,7 +176,10 @@ void ScriptRunner::RegisterBuiltins() {
   Register("wait", [this, need](const auto& a) {
     if (auto u = need(a, 1, "wait SECONDS")) return *u;
     float seconds = 0;
-    if (!ParseFloat(a[0], seconds) || seconds < 0) return CommandOutcome::Usage("wait needs seconds >= 0");
+    // A day of frames is far beyond any scenario; the bound keeps the frame count defined.
+    if (!ParseFloat(a[0], seconds) || !(seconds >= 0 && seconds <= 86400)) {
+      return CommandOutcome::Usage("wait needs seconds from 0 to 86400");
+    }
     Frames(std::lround(seconds / kFrameSeconds));
     return CommandOutcome::Ok();
   });

@@ -141,15 +141,17 @@ void Sweep() {
 SequenceId Sequences::Start(const void* owner, std::weak_ptr<void> ownerAlive, Sequence sequence, std::string name) {
   if (!sequence.Valid()) return 0;
   SchedulerState& s = State();
-  Running entry{s.nextId++, owner, std::move(ownerAlive), std::move(name), sequence.Release()};
+  const SequenceId id = s.nextId++;
+  const Sequence::Handle root = sequence.Release();
+  // Listed before its first run, so a stop that run asks for (hiding its owner, say) reaches it too.
+  s.running.push_back(Running{id, owner, std::move(ownerAlive), std::move(name), root});
   ++s.stepping;
-  entry.stopped = Resume(entry.root);  // run up to the first wait, as a caller expects
+  const bool ended = Resume(root);  // run up to the first wait, as a caller expects
   --s.stepping;
-  const SequenceId id = entry.id;
-  if (entry.stopped) {
-    DestroyChain(entry.root);
-  } else {
-    s.running.push_back(std::move(entry));
+  if (ended) {
+    Stop(id);
+  } else if (!IsRunning(id)) {
+    Sweep();
   }
   return id;
 }

@@ -129,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"set K int notanumber\n", ScriptStatus::UsageError, "not a 32-bit integer"},
         Case{"set K int 4294967296\n", ScriptStatus::UsageError, "not a 32-bit integer"},
         Case{"wait\n", ScriptStatus::UsageError, "usage: wait"},
+        Case{"wait nan\n", ScriptStatus::UsageError, "seconds from 0"},
+        Case{"wait inf\n", ScriptStatus::UsageError, "seconds from 0"},
+        Case{"wait -1\n", ScriptStatus::UsageError, "seconds from 0"},
         Case{"screenshot a.png\n", ScriptStatus::UsageError, "needs --offscreen"},
         Case{"expect-active Canvas/Hidden maybe\n", ScriptStatus::UsageError, "true or false"}));
 

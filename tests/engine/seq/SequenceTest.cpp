@@ -174,4 +174,26 @@ TEST_F(SequenceTest, SequencesStartedDuringAStepWaitForTheNextStep) {
       << "the child ran to its first wait at once, and its NextFrame waited for frame 3";
 }
 
+Sequence HideOwnerThenNote(Node& owner) {
+  owner.SetActive(false);
+  co_await NextFrame();
+  Note("ran while hidden");
+}
+
+Sequence StopOwnSequencesThenNote(Component& owner) {
+  owner.StopAllSequences();
+  co_await NextFrame();
+  Note("ran after being stopped");
+}
+
+TEST_F(SequenceTest, StoppingTheOwnerBeforeTheFirstWaitStopsTheNewSequenceToo) {
+  host->StartSequence(HideOwnerThenNote(host->node()));
+  Frames(2);
+  host->node().SetActive(true);
+  host->StartSequence(StopOwnSequencesThenNote(*host));
+  Frames(2);
+  EXPECT_TRUE(trace.empty()) << trace.front();
+  EXPECT_EQ(Sequences::Count(), 0u);
+}
+
 }  // namespace

@@ -46,6 +46,18 @@ void CoverageReport::QuestionCounts(const ContentSource& source, std::ostream& o
   for (const auto& [language, file] : source.alternate) out << std::setw(kNameColumn) << language << Count(file) << '\n';
 }
 
+size_t CoverageReport::MissingTranslationCount(const ContentSource& source) {
+  size_t missing = 0;
+  auto add = [&missing](const std::vector<TranslationGap>& gaps) {
+    for (const TranslationGap& gap : gaps) missing += gap.missingIds.size();
+  };
+  for (const CategorySource* category : source.UsableCategories()) {
+    add(content::MissingTranslations(BankFiles(source, category->name)));
+  }
+  add(content::MissingTranslations(AlternateFiles(source)));
+  return missing;
+}
+
 void CoverageReport::MissingTranslations(const ContentSource& source, std::ostream& out) {
   out << "Missing translations\n";
   bool any = false;

@@ -19,6 +19,9 @@ class CoverageReport {
   static void Write(const ContentSource& source, std::ostream& out,
                     const std::vector<Section>& sections = DefaultSections());
 
+  /// The number of questions some language lacks that another has (0 for complete content).
+  static size_t MissingTranslationCount(const ContentSource& source);
+
   static void QuestionCounts(const ContentSource& source, std::ostream& out);
   static void MissingTranslations(const ContentSource& source, std::ostream& out);
 };

@@ -1,7 +1,7 @@
 // content_tool: validates, packs and reports on the question content under content/.
 //   content_tool validate <content-dir> [--pictures DIR]...
 //   content_tool pack <content-dir> <assets-dir>
-//   content_tool coverage <content-dir>
+//   content_tool coverage <content-dir>     (exit status 1 while a translation is missing)
 #include <iostream>
 #include <string>
 #include <vector>
@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
   }
   if (command == "coverage" && args.size() == 2) {
     content::CoverageReport::Write(source, std::cout);
-    return 0;
+    // Complete content is the goal the tests hold the sources to.
+    return content::CoverageReport::MissingTranslationCount(source) == 0 ? 0 : 1;
   }
   return Usage();
 }

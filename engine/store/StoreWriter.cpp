@@ -45,11 +45,22 @@ void StoreWriter::Run() {
     uint64_t ticket;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+      const auto ready = [&] { return stopping_ || !queue_.empty(); };
+      // A batch that failed is tried again on its own after a while, so a paused game that is then
+      // killed does not lose it for want of a next change.
+      if (carried.empty()) {
+        wake_.wait(lock, ready);
+      } else {
+        wake_.wait_for(lock, kRetryInterval, ready);
+      }
       if (queue_.empty()) {
-        // Stopping: a batch that failed earlier gets one more try instead of being dropped.
-        if (carried.empty() || lastTry) break;
-        lastTry = true;
+        if (stopping_) {
+          // Stopping: a batch that failed earlier gets one more try instead of being dropped.
+          if (carried.empty() || lastTry) break;
+          lastTry = true;
+        } else if (carried.empty()) {
+          continue;
+        }
       }
       batches.swap(queue_);
       ticket = queuedTicket_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,8 @@ class StoreWriter {
  public:
   /// Checkpoint once the log holds this many pages (SQLite's own automatic threshold).
   static constexpr int kCheckpointPages = 1000;
+  /// How long a batch that failed to commit waits before the writer tries it again by itself.
+  static constexpr std::chrono::milliseconds kRetryInterval{1000};
 
   struct Counters {
     uint64_t commits = 0;

@@ -1,5 +1,8 @@
 // A commit that fails (another connection holds the write lock past the busy time-out) keeps its
 // changes: they must still reach the file when the store closes, even with nothing changed after.
+#include <chrono>
+#include <thread>
+
 #include "StoreTestSupport.h"
 
 using namespace engine;
@@ -37,11 +40,32 @@ TEST_F(StoreFailedCommitTest, AFailedBatchReachesTheFileAtClose) {
   WriteLock lock(file);
   store.SetInt("progress", 7);
   ASSERT_FALSE(store.Flush());
-  EXPECT_EQ(store.stats().failedCommits, 1u);
+  EXPECT_GE(store.stats().failedCommits, 1u);
   lock.Release();
 
   Store::Close();
   EXPECT_EQ(DiskRows(file), (std::map<std::string, std::string>{{"before", "int:1"}, {"progress", "int:7"}}));
+}
+
+// A paused game hands its batch over and may then be killed without another change: the writer must
+// not wait for one to try again.
+TEST_F(StoreFailedCommitTest, AFailedBatchIsRetriedWithoutAnotherChange) {
+  Store& store = Store::Open(dir);
+  store.SetInt("before", 1);
+  ASSERT_TRUE(store.Flush());
+  {
+    WriteLock lock(file);
+    store.SetInt("progress", 7);
+    ASSERT_FALSE(store.Flush());
+  }
+  // Polls the file (bounded) rather than timing the writer.
+  std::map<std::string, std::string> rows;
+  for (int i = 0; i < 100 && rows.count("progress") == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    rows = DiskRows(file);
+  }
+  EXPECT_EQ(rows, (std::map<std::string, std::string>{{"before", "int:1"}, {"progress", "int:7"}}));
+  Store::Close();
 }
 
 }  // namespace

@@ -52,11 +52,20 @@ class Event {
   }
 
   /// Calls every handler subscribed before the call; handlers removed during it are skipped.
+  Event() = default;
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+  ~Event() { state_->alive = false; }
+
+  /// A handler may destroy the event's owner (and the event): the state is kept alive for the call,
+  /// and the handlers after it are not called.
   void Emit(Args... args) {
-    const auto snapshot = state_->handlers;
+    const std::shared_ptr<State> state = state_;
+    const auto snapshot = state->handlers;
     for (const auto& entry : snapshot) {
+      if (!state->alive) return;
       const bool stillSubscribed =
-          std::any_of(state_->handlers.begin(), state_->handlers.end(), [&](const Entry& e) { return e.id == entry.id; });
+          std::any_of(state->handlers.begin(), state->handlers.end(), [&](const Entry& e) { return e.id == entry.id; });
       if (stillSubscribed) (*entry.handler)(args...);
     }
   }
@@ -71,6 +80,7 @@ class Event {
   struct State {
     std::vector<Entry> handlers;
     int nextId = 1;
+    bool alive = true;
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };

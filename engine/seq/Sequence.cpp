@@ -210,7 +210,19 @@ void Sequences::Step(bool endOfFrame) {
       s.running[i].stopped = true;
       continue;
     }
-    if (Due(Leaf(s.running[i].root), endOfFrame)) {
+    bool due = false;
+    try {
+      due = Due(Leaf(s.running[i].root), endOfFrame);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("sequence stopped: its wait condition threw: ") + e.what());
+      s.running[i].stopped = true;
+      continue;
+    } catch (...) {
+      Log::Error("sequence stopped: its wait condition threw");
+      s.running[i].stopped = true;
+      continue;
+    }
+    if (due) {
       // Resume may append new sequences (and move the vector), so index again afterwards.
       const bool ended = Resume(s.running[i].root);
       if (ended) s.running[i].stopped = true;

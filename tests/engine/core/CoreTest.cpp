@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "engine/core/DateTime.h"
@@ -111,6 +112,18 @@ TEST(EventTest, ASubscriptionOutlivingItsEventIsHarmless) {
   }
   s.Cancel();
   SUCCEED();
+}
+
+TEST(EventTest, AHandlerMayDestroyTheEventItIsCalledFrom) {
+  auto event = std::make_unique<Event<>>();
+  int calls = 0;
+  Subscription first = event->Subscribe([&] {
+    ++calls;
+    event.reset();  // the owner goes away in the middle of the emit
+  });
+  Subscription second = event->Subscribe([&] { ++calls; });
+  event->Emit();
+  EXPECT_EQ(calls, 1) << "handlers after the one that destroyed the event are not called";
 }
 
 TEST(LogTest, CaptureSeesLinesWrittenWhileItLives) {

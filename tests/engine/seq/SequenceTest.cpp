@@ -162,6 +162,20 @@ TEST_F(SequenceTest, AnExceptionStopsOnlyItsSequenceAndIsLogged) {
   EXPECT_EQ(trace.back(), "waited@4");
 }
 
+TEST_F(SequenceTest, AWaitConditionThatThrowsStopsOnlyItsSequence) {
+  LogCapture log;
+  auto throwing = []() -> Sequence {
+    co_await Until([]() -> bool { throw std::runtime_error("bad condition"); });
+    Note("never");
+  };
+  host->StartSequence(throwing());
+  host->StartSequence(WaitThenNote(0.05));
+  Frames(5);
+  EXPECT_TRUE(log.Contains("bad condition"));
+  EXPECT_EQ(trace.back(), "waited@4");
+  EXPECT_EQ(Sequences::Count(), 0u) << "the scheduler went on and swept the stopped sequence";
+}
+
 TEST_F(SequenceTest, SequencesStartedDuringAStepWaitForTheNextStep) {
   auto spawner = [](Host* h) -> Sequence {
     co_await NextFrame();

@@ -1,5 +1,5 @@
 // The frame loop. One Tick(dt) runs, in order:
-//   Input → FixedUpdate steps and Update (pending Starts first) → Sequences → Tweens → LateUpdate → EndOfFrame (end-of-frame
+//   Input → pending Starts → FixedUpdate steps → Update → Sequences → Tweens → LateUpdate → EndOfFrame (end-of-frame
 //   waits) → Destroy (deferred destroys) → SceneChange → FrameEnd (store batching) → Render.
 // Subsystems above the scene layer hook into their phase with OnPhase.
 #pragma once

@@ -111,7 +111,7 @@ Script commands, one per line ('#' starts a comment; "double quotes" group words
 
 Exit status: 0 the script ran to its end (or the window was closed), 1 an expectation failed or a
 node was missing (the message names the script line), 2 usage error, 3 the game content could not
-be loaded.
+be loaded, 4 the window (or offscreen renderer) could not be opened.
 )";
 }
 

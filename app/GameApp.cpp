@@ -26,6 +26,7 @@ namespace app {
 namespace {
 
 constexpr int kContentFailure = 3;
+constexpr int kNoDisplay = 4;
 
 volatile std::sig_atomic_t stopSignal = 0;
 void OnStopSignal(int) { stopSignal = 1; }
@@ -132,7 +133,14 @@ int RunGame(const Options& options) {
   config.width = options.width;
   config.height = options.height;
   config.assetsDir = engine::Paths::AssetsDir().string();
-  engine::Renderer::Begin(config);
+  if (!engine::Renderer::Begin(config) && options.mode != RunMode::Headless) {
+    // Without its window the game would run on unseen: say so and stop instead.
+    std::fprintf(stderr, "quizzaro: cannot open the %s (see the log above); try --headless or --offscreen\n",
+                 options.mode == RunMode::Window ? "window" : "offscreen renderer");
+    engine::Renderer::End();
+    engine::Store::Close();
+    return kNoDisplay;
+  }
 
   game::RegisterGameScenes();
   engine::SceneManager::LoadScene(game::scenes::kBoot);

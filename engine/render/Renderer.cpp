@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <string>
+
 #include <memory>
 
 #include <SDL.h>
@@ -52,6 +54,13 @@ void FitToDesktop(int& w, int& h) {
 bool OpenWindow(RendererState& s) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("SDL video init failed: ") + SDL_GetError());
+    return false;
+  }
+  // With no display SDL falls back to drivers that show nothing; a window there would be a lie.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") {
+    Log::Error("No display to open a window on (SDL chose its \"" + driver + "\" video driver)");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   int w = s.config.width, h = s.config.height;

@@ -31,7 +31,7 @@ void Loader::Awake() {
   engine::Node::DontDestroyOnLoad(&node());
 
   engine::Time::targetFrameRate = 60;
-  if (!MPlayerPrefs::HasKey("StartVersion")) NewGameTest::InitTest();
+  if (!MPlayerPrefs::HasKey(GameCommon::kStartVersion)) NewGameTest::InitTest();
   sceneName_ = ChooseScene();
   engine::Log::Info("boot: first scene " + sceneName_);
   StartSequence(SceneLoader(), "SceneLoader");

@@ -25,7 +25,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kStartVersion = "StartVersion";
 constexpr const char* kInstallLanguage = "InstallLanguage";
 constexpr const char* kDownloadDays = "DownloadDays";
 constexpr const char* kRecordSwitch = "Record_Switch";
@@ -113,8 +112,8 @@ int GameData::GetHistoryDays() {
 }
 
 void GameData::SetInitialData() {
-  if (MPlayerPrefs::HasKey(kStartVersion)) return;
-  MPlayerPrefs::SetString(kStartVersion, settings::kAppVersion);
+  if (MPlayerPrefs::HasKey(GameCommon::kStartVersion)) return;
+  MPlayerPrefs::SetString(GameCommon::kStartVersion, settings::kAppVersion);
   InitLanguage();
   InitCurrency();
   InitTimeline();

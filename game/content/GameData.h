@@ -2,7 +2,6 @@
 // first-install set-up of the stored state and the per-start housekeeping.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>

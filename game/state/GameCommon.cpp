@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kStartVersion = "StartVersion";
 constexpr const char* kEnergy = "Energy";
 constexpr const char* kFame = "Fame";
 constexpr const char* kTotalLevelPass = "Total_LevelPass";

@@ -19,6 +19,8 @@ class GameCommon : public engine::Component {
   /// Every name "Language" may hold; the first five are the question languages.
   static const std::array<std::string, 17> languageList;
   static constexpr size_t kQuestionLanguages = kQuestionLanguageCount;
+  /// The key whose presence marks an installed game (written at first install).
+  static constexpr const char* kStartVersion = "StartVersion";
 
   /// While true the panel manager ignores the back key; the next scene's instance starts clear.
   bool escape = false;

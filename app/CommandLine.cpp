@@ -107,6 +107,9 @@ Script commands, one per line ('#' starts a comment; "double quotes" group words
   expect-active PATH true|false
   expect-store KEY VALUE     the stored value of KEY is VALUE
   log FILE                   append every log line to FILE from now on
+  open-scene NAME            change to the scene NAME (through the scene switcher once it exists)
+  play-category CATEGORY     on a classic level screen, start a level on CATEGORY without the roll
+  answer right|wrong         tap the right (or a wrong) option of the question in play
   quit                       stop here
 
 Exit status: 0 the script ran to its end (or the window was closed), 1 an expectation failed or a

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/driver/ScriptRunner.h"
+#include "game/devtools/DevCommands.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/res/Paths.h"
@@ -95,6 +96,7 @@ int RunScript(const Options& options) {
         }
         return engine::Renderer::SavePng(path) ? std::string() : "cannot save " + path;
       });
+  game::RegisterDevCommands(runner);
   engine::ScriptResult result = runner.ApplyLeadingSets(text.str());
   if (result.status == engine::ScriptStatus::Completed) result = runner.Run(text.str());
   if (contentFailed) return ReportContentFailure();

@@ -11,20 +11,6 @@ SDL_Color Quad::ToSdl(Color c) {
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
-void Quad::DrawTriangles(DrawContext& ctx, SDL_Texture* texture, const std::vector<CanvasVertex>& vertices,
-                         Color color) {
-  if (vertices.empty() || color.a <= 0.0f) return;
-  const SDL_Color sc = ToSdl(color);
-  std::vector<SDL_Vertex> out;
-  out.reserve(vertices.size());
-  for (const CanvasVertex& v : vertices) {
-    const Vec2 s = ScreenMapping::CanvasToScreen(v.position);
-    out.push_back({{s.x, s.y}, sc, {v.uv.x, v.uv.y}});
-  }
-  SDL_RenderGeometry(ctx.renderer, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
-  ++ctx.drawCalls;
-}
-
 namespace {
 
 // An unrotated, unmirrored rectangle goes through the renderer's rectangle paths: the software
@@ -63,6 +49,29 @@ bool DrawAxisAligned(DrawContext& ctx, SDL_Texture* texture, const Vec2 c[4], Co
 }
 
 }  // namespace
+
+void Quad::DrawTriangles(DrawContext& ctx, SDL_Texture* texture, const std::vector<CanvasVertex>& vertices,
+                         Color color) {
+  if (vertices.empty() || color.a <= 0.0f) return;
+  // Two triangles making one rectangle (bl, tl, tr, bl, tr, br) take the rectangle path when unrotated.
+  if (vertices.size() == 6 && vertices[3].position == vertices[0].position && vertices[4].position == vertices[2].position) {
+    const Vec2 c[4] = {vertices[0].position, vertices[1].position, vertices[2].position, vertices[5].position};
+    if (DrawAxisAligned(ctx, texture, c, color, vertices[1].uv.x, vertices[1].uv.y, vertices[5].uv.x, vertices[5].uv.y)) {
+      return;
+    }
+  }
+  const SDL_Color sc = ToSdl(color);
+  std::vector<SDL_Vertex> out;
+  out.reserve(vertices.size());
+  for (const CanvasVertex& v : vertices) {
+    const Vec2 s = ScreenMapping::CanvasToScreen(v.position);
+    out.push_back({{s.x, s.y}, sc, {v.uv.x, v.uv.y}});
+  }
+  // Untextured geometry blends with the renderer's draw mode, which an opaque fill may have left off.
+  if (!texture) SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(ctx.renderer, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
+  ++ctx.drawCalls;
+}
 
 void Quad::DrawRect(DrawContext& ctx, SDL_Texture* texture, const Vec2 c[4], Color color, float u0, float v0,
                     float u1, float v1) {

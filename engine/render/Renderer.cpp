@@ -174,6 +174,20 @@ void Renderer::DrawFrame() {
   s.stats.drawCalls = ctx.drawCalls;
 }
 
+std::optional<Vec2> Renderer::AddSprite(const std::string& name, const std::vector<uint8_t>& encoded) {
+  RendererState& s = State();
+  if (!s.active) {
+    Log::Warning("Sprite " + name + " not added: the renderer has not begun");
+    return std::nullopt;
+  }
+  return s.sprites->Add(name, encoded);
+}
+
+void Renderer::RemoveSprite(const std::string& name) {
+  RendererState& s = State();
+  if (s.active) s.sprites->Remove(name);
+}
+
 bool Renderer::SavePng(const std::string& path) {
   RendererState& s = State();
   if (!s.active || !s.renderer) return false;

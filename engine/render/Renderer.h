@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -45,6 +47,13 @@ class Renderer {
 
   /// Draws one frame now (the Render phase calls this).
   static void DrawFrame();
+  /// Decodes an encoded image (PNG, WebP, …) into the sprite `name`, which Images then show by name
+  /// like a packaged sprite until it is removed or the renderer ends; replaces a sprite of that name.
+  /// Returns its pixel size, or nothing (logged) when the bytes do not decode or no renderer has begun.
+  static std::optional<Vec2> AddSprite(const std::string& name, const std::vector<uint8_t>& encoded);
+  /// Forgets a sprite added from memory (or a loaded packaged one) and frees its texture.
+  static void RemoveSprite(const std::string& name);
+
   /// Writes the last drawn frame as PNG; false in headless mode or on failure.
   static bool SavePng(const std::string& path);
   static RenderStats stats();

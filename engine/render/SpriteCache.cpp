@@ -1,6 +1,7 @@
 #include "engine/render/SpriteCache.h"
 
 #include <filesystem>
+#include <limits>
 
 #include <SDL_image.h>
 
@@ -35,16 +36,45 @@ SpriteCache::Entry& SpriteCache::Load(const std::string& name) {
       Log::Warning("Cannot load sprite " + file.string() + ": " + IMG_GetError());
       return e;
     }
-    e.size = Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    if (renderer_) {
-      e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    }
+    Fill(e, surface);
     SDL_FreeSurface(surface);
     return e;
   }
   Log::Warning("Sprite not found: " + name);
   return e;
+}
+
+void SpriteCache::Fill(Entry& e, SDL_Surface* surface) {
+  e.size = Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  if (renderer_) {
+    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  }
+}
+
+std::optional<Vec2> SpriteCache::Add(const std::string& name, const std::vector<uint8_t>& encoded) {
+  if (encoded.empty() || encoded.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    Log::Warning("Cannot decode sprite " + name + ": " + std::to_string(encoded.size()) + " bytes");
+    return std::nullopt;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+  SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
+  if (!surface) {
+    Log::Warning("Cannot decode sprite " + name + ": " + IMG_GetError());
+    return std::nullopt;
+  }
+  Remove(name);
+  Entry& e = entries_[name];
+  Fill(e, surface);
+  SDL_FreeSurface(surface);
+  return e.size;
+}
+
+void SpriteCache::Remove(const std::string& name) {
+  const auto it = entries_.find(name);
+  if (it == entries_.end()) return;
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  entries_.erase(it);
 }
 
 SDL_Texture* SpriteCache::Texture(const std::string& name) { return Load(name).texture; }

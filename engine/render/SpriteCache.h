@@ -1,10 +1,13 @@
 // Sprites by name from the packaged assets: "<assets>/sprites/<name>.png" or ".webp", loaded once.
-// Without a renderer (headless) only their sizes are read, for layout.
+// Sprites decoded from memory (pictures read at run time) can be added under a name of their own.
+// Without a renderer (headless) only their sizes are kept, for layout.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -23,12 +26,21 @@ class SpriteCache {
   SDL_Texture* Texture(const std::string& name);
   std::optional<Vec2> Size(const std::string& name);
 
+  /// Decodes an encoded image (PNG, WebP, …) and makes it the sprite `name`, replacing whatever that
+  /// name held. Returns its pixel size, or nothing (logged, the name left as it was) when the bytes
+  /// do not decode.
+  std::optional<Vec2> Add(const std::string& name, const std::vector<uint8_t>& encoded);
+  /// Forgets the sprite and frees its texture; a later lookup of the name loads from the files again.
+  void Remove(const std::string& name);
+
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
     std::optional<Vec2> size;
   };
   Entry& Load(const std::string& name);
+  /// Fills `e` from the decoded pixels (texture only with a renderer).
+  void Fill(Entry& e, SDL_Surface* surface);
 
   std::string assetsDir_;
   SDL_Renderer* renderer_;

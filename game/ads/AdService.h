@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace game {
 
@@ -16,6 +17,11 @@ class AdService {
   virtual void FetchAppOpen(std::function<void()> onLoaded) = 0;
   virtual bool IsAppOpenAvailable() = 0;
   virtual void ShowAppOpen() = 0;
+  virtual bool IsInterstitialLoaded() = 0;
+  /// True once an interstitial has been shown in this run.
+  virtual bool HasShownInterstitial() = 0;
+  /// Shows an interstitial for the placement when one is loaded.
+  virtual void ShowInterstitial(const std::string& placement) = 0;
 
   static AdService& Current();
   /// Tests install recording fakes; nullptr restores the desktop service.
@@ -29,6 +35,9 @@ class DesktopAdService : public AdService {
   void FetchAppOpen(std::function<void()>) override {}
   bool IsAppOpenAvailable() override { return false; }
   void ShowAppOpen() override {}
+  bool IsInterstitialLoaded() override { return false; }
+  bool HasShownInterstitial() override { return false; }
+  void ShowInterstitial(const std::string&) override {}
 };
 
 }  // namespace game

@@ -133,10 +133,12 @@ void AnalyticsMsg::Report_QuestionFail(const std::string& category, const std::s
 }
 
 void AnalyticsMsg::Report_ClickOption(const std::string& category, const std::string& id, const std::string& option) {
+  // Our ids carry their number after a topic prefix ("fla-012"): the group comes from those digits.
+  const size_t digits = id.find_last_not_of("0123456789") + 1;
   int number = 0;
-  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-  if (error != std::errc() || end != id.data() + id.size()) {
-    engine::Log::Warning("Report_ClickOption: question id is not a number: " + id);
+  const auto [end, error] = std::from_chars(id.data() + digits, id.data() + id.size(), number);
+  if (digits == id.size() || error != std::errc() || end != id.data() + id.size()) {
+    engine::Log::Warning("Report_ClickOption: question id has no number: " + id);
     return;
   }
   Report("Options", category + "_gruop_" + to_string(number / 100), id + "_" + option);

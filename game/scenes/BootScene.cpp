@@ -9,6 +9,9 @@
 #include "game/boot/Loader.h"
 #include "game/boot/ProgressImg.h"
 #include "game/content/GameData.h"
+#include "game/play/classic/GameTimer.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/CutAnim.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -72,6 +75,11 @@ void BuildBootScene(engine::Scene& scene) {
   services.AddComponent<AnalyticsMsg>();
   services.AddComponent<PlatformKitInit>();
   engine::Node::DontDestroyOnLoad(&services);
+
+  // The components that live for the whole run; each moves itself to the persistent scene.
+  AddAudioManager(scene.root());
+  AddCutAnim(scene.root());
+  scene.root().AddChild("GameTimer").AddComponent<GameTimer>();
 
   // Added last so the references above exist when its Awake chooses the scene and starts loading.
   auto& loader = scene.root().AddChild("Loader").AddComponent<Loader>();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/BootScene.h"
+#include "game/scenes/LevelScenes.h"
 #include "game/scenes/SceneNames.h"
 #include "game/state/GameCommon.h"
 
@@ -19,6 +20,10 @@ void RegisterGameScenes() {
   for (const char* name : {scenes::kStart, scenes::kStart2, scenes::kNewStart, scenes::kNewStart2}) {
     engine::SceneManager::Register(name, BuildNamedScene);
   }
+  engine::SceneManager::Register(scenes::kGame, [](engine::Scene& s) { BuildGameScene(s, 0); });
+  engine::SceneManager::Register(scenes::kGame2, [](engine::Scene& s) { BuildGameScene(s, 1); });
+  engine::SceneManager::Register(scenes::kNewGame, [](engine::Scene& s) { BuildNewGameScene(s, 0); });
+  engine::SceneManager::Register(scenes::kNewGame2, [](engine::Scene& s) { BuildNewGameScene(s, 1); });
 }
 
 }  // namespace game

@@ -14,13 +14,10 @@ using namespace engine;
 namespace {
 
 // An ad service whose rewarded video the test switches on and off.
-class SwitchableAds : public game::AdService {
+class SwitchableAds : public game::DesktopAdService {
  public:
   explicit SwitchableAds(bool* loaded) : loaded_(loaded) {}
   bool IsRewardedVideoLoaded() override { return *loaded_; }
-  void FetchAppOpen(std::function<void()>) override {}
-  bool IsAppOpenAvailable() override { return false; }
-  void ShowAppOpen() override {}
 
  private:
   bool* loaded_;

@@ -11,6 +11,7 @@
 
 #include "engine/text/FontRegistry.h"
 #include "engine/text/TextLayout.h"
+#include "game/i18n/TextFont.h"
 #include "game/state/GameCommon.h"
 
 namespace fs = std::filesystem;
@@ -24,12 +25,6 @@ constexpr size_t kQuestionLines = 4;
 constexpr int kAnswerSize = 44;
 constexpr int kAnswerWidth = 780;
 constexpr size_t kAnswerLines = 2;
-
-std::string FontFor(const std::string& language) {
-  if (language == "Japanese") return "GameUI-Japanese";
-  if (language == "Korean") return "GameUI-Korean";
-  return "GameUI";
-}
 
 std::vector<std::vector<std::string>> ReadRecords(const fs::path& file) {
   std::vector<std::vector<std::string>> records;
@@ -63,7 +58,7 @@ class QuestionFitTest : public ::testing::Test {
   }
   // Checks one file; `question` is the index of the question field (answers follow it).
   static void Check(const std::string& language, const fs::path& file, size_t question) {
-    const std::string font = FontFor(language);
+    const std::string font = game::TextFont::FamilyFor(language);
     for (const auto& r : ReadRecords(file)) {
       ASSERT_GE(r.size(), question + 5) << file;
       EXPECT_LE(Lines(font, kQuestionSize, kQuestionWidth, r[question]), kQuestionLines)

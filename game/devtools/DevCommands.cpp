@@ -1,0 +1,64 @@
+#include "game/devtools/DevCommands.h"
+
+#include "engine/driver/ScriptRunner.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "game/content/GameData.h"
+#include "game/play/alternate/NewGameControl.h"
+#include "game/play/classic/GameControl.h"
+#include "game/play/classic/Option.h"
+#include "game/shell/CutAnim.h"
+
+namespace game {
+namespace {
+
+using engine::CommandOutcome;
+
+LevelControl* LiveLevel() {
+  if (GameControl::single) return GameControl::single;
+  return NewGameControl::single;
+}
+
+CommandOutcome OpenScene(const std::vector<std::string>& args) {
+  if (args.size() != 1) return CommandOutcome::Usage("open-scene NAME");
+  if (!engine::SceneManager::IsRegistered(args[0])) return CommandOutcome::Fail("no scene \"" + args[0] + "\"");
+  if (CutAnim::single) {
+    CutAnim::single->LoadScene(args[0]);
+  } else {
+    engine::SceneManager::LoadScene(args[0]);
+  }
+  return CommandOutcome::Ok();
+}
+
+CommandOutcome PlayCategory(const std::vector<std::string>& args) {
+  if (args.size() != 1) return CommandOutcome::Usage("play-category CATEGORY");
+  if (!GameControl::single) return CommandOutcome::Fail("no classic level screen is active");
+  if (!GameData::categoryDic().count(args[0])) return CommandOutcome::Fail("no category \"" + args[0] + "\"");
+  GameControl::single->InitTrivia(args[0]);
+  return CommandOutcome::Ok();
+}
+
+CommandOutcome Answer(const std::vector<std::string>& args) {
+  if (args.size() != 1 || (args[0] != "right" && args[0] != "wrong")) return CommandOutcome::Usage("answer right|wrong");
+  LevelControl* level = LiveLevel();
+  if (!level) return CommandOutcome::Fail("no level screen is active");
+  const bool right = args[0] == "right";
+  for (Option* option : level->OptionsList) {
+    if (!option || (option->option == level->answer()) != right) continue;
+    if (!engine::Input::IsHittable(option->node())) return CommandOutcome::Fail("the option is hidden or covered");
+    engine::Input::Tap(option->node().WorldBounds().Center());
+    return CommandOutcome::Ok();
+  }
+  return CommandOutcome::Fail("no " + args[0] + " option on screen");
+}
+
+}  // namespace
+
+void RegisterDevCommands(engine::ScriptRunner& runner) {
+  runner.Register("open-scene", OpenScene);
+  runner.Register("play-category", PlayCategory);
+  runner.Register("answer", Answer);
+}
+
+}  // namespace game

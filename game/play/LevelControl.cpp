@@ -1,0 +1,270 @@
+#include "game/play/LevelControl.h"
+
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdService.h"
+#include "game/analytics/AnalyticsMsg.h"
+#include "game/experiments/HintTest.h"
+#include "game/experiments/UITest.h"
+#include "game/play/classic/Clock.h"
+#include "game/play/classic/FailTextAnim.h"
+#include "game/play/classic/Option.h"
+#include "game/play/classic/bravo.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/PanelManager.h"
+#include "game/state/GameCommon.h"
+#include "game/state/MPlayerPrefs.h"
+#include "game/state/ReadWithDefault.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kClockSequence = "Clock";
+constexpr int kClockSeconds = 30;
+
+void PlaySound(const std::string& clip) {
+  if (AudioManager::single) AudioManager::single->PlaySound(clip);
+}
+
+void SetScale(Option* option, float scale) {
+  if (option) option->node().rect().localScale = {scale, scale};
+}
+
+}  // namespace
+
+void LevelControl::timePause(bool paused) {
+  tp_ = paused;
+  engine::Log::Debug(std::string("Change value ") + (paused ? "True" : "False"));
+}
+
+int LevelControl::questNums() { return GameCommon::level() <= 10 ? 3 : 4; }
+
+int LevelControl::DrawExhaustedIndex(int count, int answer_count) {
+  const int w = count / questNums();
+  if (w <= 0) return 0;
+  return engine::Random::Range(w * (answer_count - 1), w * answer_count);
+}
+
+void LevelControl::Reset() {
+  for (Option* option : OptionsList) SetScale(option, 0.0f);
+}
+
+void LevelControl::Back() {
+  if (PanelManager::single) PanelManager::single->OpenPausePanel();
+  if (AudioManager::single) AudioManager::single->PlayClick();
+}
+
+void LevelControl::SetBackButton(engine::Button& button) {
+  backClick_ = button.onClick.Subscribe([this] { Back(); });
+}
+
+void LevelControl::OnDestroy() { StopAllSequences(); }
+
+bool LevelControl::AnyPanelOpen() { return PanelManager::single && PanelManager::single->activePanel; }
+
+void LevelControl::OfferRating() {
+  if (MPlayerPrefs::GetInt("AlreadyRate") == 1) return;
+  engine::Log::Debug(">>> 评价 <<<");
+  const int openCount = ReadInt("RatePanelOpenCount", 0);
+  if (GameCommon::level() == 5 * openCount + 5 && openCount <= 2 && PanelManager::single) {
+    PanelManager::single->OpenRatePanel();
+  }
+}
+
+void LevelControl::AskInterstitial() {
+  AdService& ads = AdService::Current();
+  const bool loaded = ads.IsInterstitialLoaded();
+  AnalyticsMsg::Report_FullAdsIsReady(loaded);
+  if (ads.HasShownInterstitial()) AnalyticsMsg::Report_FullAdsIsReadyAfterFirstShow(loaded);
+  ads.ShowInterstitial("levelpass");
+}
+
+void LevelControl::ShuffleOptions() {
+  engine::Log::Debug(">>> 初始化并打乱选项 <<<");
+  std::vector<int> pool{0, 1, 2, 3};
+  std::vector<int> order;
+  for (int i = 0; i < 4; ++i) {
+    const int pick = engine::Random::Range(0, static_cast<int>(pool.size()));
+    order.push_back(pool[static_cast<size_t>(pick)]);
+    pool.erase(pool.begin() + pick);
+    engine::Log::Debug(std::to_string(order.back()));
+  }
+  for (size_t i = 0; i < 4; ++i) {
+    if (!OptionsList[i]) continue;
+    OptionsList[i]->InitOption(options[static_cast<size_t>(order[i])]);
+    SetScale(OptionsList[i], 0.0f);
+  }
+}
+
+void LevelControl::BeginAnswering() {
+  isStart = isWin = isAnswered = wasRemove = false;
+  StopSequence(kClockSequence);
+  for (Option* option : OptionsList) {
+    if (option) option->HideFlash();
+  }
+  SetClockDisplay(kClockSeconds);
+  ShowOptions();
+  Invoke("StartClock", 0.5, [this] { StartSequence(ClockSequence(), kClockSequence); });
+  if (failText) failText->Reset();
+}
+
+void LevelControl::ShowOptions() {
+  for (size_t i = 0; i < 4; ++i) {
+    Option* option = OptionsList[i];
+    if (!option) continue;
+    auto tween = engine::Tweens::Scale(option->node(), 1.0f, 0.25f).Delay(0.1f * static_cast<float>(i));
+    if (i == 3) {
+      tween.OnComplete([this] {
+        isStart = true;
+        engine::Log::Debug("is Start");
+      });
+    }
+  }
+}
+
+void LevelControl::SetClockDisplay(int t) {
+  if (Clock::single) Clock::single->SetClock(t);
+}
+
+engine::Sequence LevelControl::ClockSequence() {
+  if (clockTime) clockTime->node().SetActive(true);
+  targetTime = kClockSeconds;
+  SetClockDisplay(targetTime);
+  co_await engine::Until([this] { return !others_isGuide; });
+  co_await engine::Wait(1.0);
+  while (true) {
+    while (tp_ || others_isGuide) co_await engine::Wait(1.0);
+    --targetTime;
+    SetClockDisplay(targetTime);
+    if (targetTime <= 15 && !isAnswered && HintTest::isHasAutoHint()) {
+      for (Option* option : OptionsList) {
+        if (option && option->option == answer()) option->ShowFlash();
+      }
+      engine::Log::Debug("ShowAnswer");
+    }
+    engine::Log::Debug(std::to_string(targetTime));
+    if (isWin) {
+      restTime += targetTime;
+      co_return;
+    }
+    if (targetTime <= 0) {
+      co_await engine::Until([] { return !AnyPanelOpen(); });
+      TimeUp();
+      co_return;
+    }
+    co_await engine::Wait(1.0);
+  }
+}
+
+bool LevelControl::Judge(const Option& option) {
+  for (Option* o : OptionsList) {
+    if (o) o->HideFlash();
+  }
+  isAnswered = true;
+  isWin = option.option == answer();
+  engine::Log::Debug(std::string("isWin : ") + (isWin ? "True" : "False"));
+  if (clockTime) clockTime->node().SetActive(false);
+  return isWin;
+}
+
+void LevelControl::AnswerRight(Option& option) {
+  for (Option* o : OptionsList) SetScale(o, 0.0f);
+  SetScale(&option, 1.0f);
+  wasChanged = false;
+  ++answer_count;
+  Invoke("Bravo", 0.25, [this] {
+    engine::Log::Debug(">>> B R A V O <<<");
+    StartSequence(BravoSequence(), "Bravo");
+  });
+}
+
+engine::Sequence LevelControl::BravoSequence() {
+  if (!bravoBanner) co_return;
+  engine::Node& banner = bravoBanner->node();
+  auto* group = banner.GetComponent<engine::CanvasGroup>();
+  banner.rect().localScale = {0.0f, 0.0f};
+  if (group) group->alpha = 1.0f;
+  banner.SetActive(true);
+  const float w = static_cast<float>(engine::Screen::width);
+  const float h = static_cast<float>(engine::Screen::height);
+  banner.rect().anchoredPosition = {0.0f, w / h * 1.78f * w / 1080.0f * 150.0f};
+  engine::Tweens::Scale(banner, 1.0f, 0.3f).Ease(engine::Ease::OutBack);
+  bravoBanner->SetBravo(targetTime);
+
+  co_await engine::Wait(0.2);
+  PlaySound(targetTime > 21 ? "excellent" : targetTime < 8 ? "good" : "great");
+
+  co_await engine::Wait(0.2);
+  engine::Tweens::MoveY(banner, 0.0f, 0.3f).Ease(engine::Ease::OutQuad).OnComplete([this, &banner] {
+    banner.SetActive(false);
+    OnBravoGone();
+  });
+  if (group) engine::Tweens::Fade(*group, 0.0f, 0.3f).Ease(engine::Ease::OutQuad);
+  OnBravoLeaving();
+}
+
+double LevelControl::NextQuestionPause() { return UITest::id() == 1 ? 2.5 : 1.5; }
+
+void LevelControl::ShowRightOnly(const Option* chosen) {
+  for (Option* o : OptionsList) {
+    if (!o) continue;
+    if (o->option == answer()) {
+      SetScale(o, 1.0f);
+      o->SetRight();
+    } else {
+      SetScale(o, 0.0f);
+    }
+  }
+  if (chosen) SetScale(const_cast<Option*>(chosen), 1.0f);
+}
+
+void LevelControl::AnswerWrong(Option& option) {
+  if (failText) {
+    failText->SetIncorrect();
+    failText->PlayAnim();
+  }
+  ShowRightOnly(&option);
+  StartSequence(AfterWrong(), "AfterWrong");
+  StopSequence(kClockSequence);
+  OnQuestionFailed();
+}
+
+engine::Sequence LevelControl::AfterWrong() {
+  co_await engine::Wait(2.0);
+  co_await engine::Until([] { return !AnyPanelOpen(); });
+  engine::Log::Debug(">>> 打开失败结算面板 <<<");
+  OpenFailure();
+}
+
+void LevelControl::TimeUp() {
+  isAnswered = true;
+  if (failText) {
+    failText->SetTimeUp();
+    failText->PlayAnim();
+  }
+  ShowRightOnly(nullptr);
+  OnQuestionFailed();
+  PlaySound("fail");
+  StartSequence(AfterTimeUp(), "AfterTimeUp");
+}
+
+engine::Sequence LevelControl::AfterTimeUp() {
+  co_await engine::Wait(2.0);
+  engine::Log::Debug("Open Fail");
+  OpenFailure();
+}
+
+void LevelControl::OpenFailure() {
+  wasChanged = false;
+  if (PanelManager::single) PanelManager::single->OpenFailPanel();
+}
+
+}  // namespace game

@@ -1,0 +1,119 @@
+// What the two level controllers share: the question in play, the option buttons, the clock and the
+// answer flow (judging, bravo banner, time-up, after-wrong). The classic controller reads category
+// banks; the alternate one reads the language's question list. The differences are the hooks below.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/seq/Sequence.h"
+
+namespace engine {
+class Button;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class Option;
+class FailTextAnim;
+class bravo;
+
+class LevelControl : public engine::Component {
+ public:
+  std::string questID;
+  std::string question;
+  /// The record's answers in file order; the first is the right one.
+  std::array<std::string, 4> options;
+  int level = 0;
+  /// 1-based position of the question in play within the level.
+  int answer_count = 1;
+  int index = 0;
+  bool isStart = false;
+  bool isAnswered = false;
+  bool isWin = false;
+  bool others_isGuide = false;
+  int restTime = 0;
+  int targetTime = 30;
+  bool wasRemove = false;
+  bool wasChanged = false;
+
+  // Screen references, wired by the scene builder.
+  engine::Text* questionJindu = nullptr;
+  engine::Text* QuestionText = nullptr;
+  std::array<Option*, 4> OptionsList{};
+  engine::Text* clockTime = nullptr;
+  FailTextAnim* failText = nullptr;
+  /// The banner group shown after a right answer (its component is `bravo`).
+  bravo* bravoBanner = nullptr;
+
+  const std::string& answer() const { return options[0]; }
+  bool timePause() const { return tp_; }
+  /// Logs "Change value True|False".
+  void timePause(bool paused);
+  void SetTimePause() { timePause(true); }
+  void SetTimeContinue() { timePause(false); }
+
+  /// 3 questions up to level 10, 4 from level 11.
+  static int questNums();
+  /// The bank position to read when the stored one is past the end: a uniform draw from the
+  /// `answer_count`-th of `questNums` equal slices of `count` records (0 for a tiny bank).
+  static int DrawExhaustedIndex(int count, int answer_count);
+
+  virtual void ReadQuestion() = 0;
+  virtual void Check(Option& option) = 0;
+  /// Shrinks the four options to scale 0.
+  void Reset();
+  /// Opens the pause panel.
+  void Back();
+  /// The level screen's back button calls Back.
+  void SetBackButton(engine::Button& button);
+
+ protected:
+  void OnDestroy() override;
+
+  /// Shuffles `options` onto the buttons, every button at scale 0.
+  void ShuffleOptions();
+  /// The common end of reading a question: flags cleared, clock at 30, options popping in, the clock
+  /// started after 0.5 s, the failure text reset.
+  void BeginAnswering();
+  /// Judging's first step; returns whether the option is the right one.
+  bool Judge(const Option& option);
+  /// Scales, counters and the bravo banner after a right answer.
+  void AnswerRight(Option& option);
+  /// Failure text, option looks, the after-wrong sequence.
+  void AnswerWrong(Option& option);
+  void TimeUp();
+  static bool AnyPanelOpen();
+  /// 0.4 s into a level: the rating prompt at levels 5, 10 and 15 until the player has rated.
+  static void OfferRating();
+  /// Reports whether an interstitial is ready, then asks for one after a passed level.
+  static void AskInterstitial();
+  /// The pause between a right answer's banner and what follows it.
+  static double NextQuestionPause();
+
+  /// The answer flow's differences between the plays.
+  virtual void OnBravoGone() {}
+  /// Called when the banner starts to leave: decides the next question or the level's end.
+  virtual void OnBravoLeaving() = 0;
+  virtual void OnQuestionFailed() {}
+  /// Opens the failure panel when the after-wrong or time-up wait is over.
+  void OpenFailure();
+
+  bool tp_ = false;
+
+ private:
+  engine::Subscription backClick_;
+  void ShowOptions();
+  engine::Sequence ClockSequence();
+  engine::Sequence BravoSequence();
+  engine::Sequence AfterWrong();
+  engine::Sequence AfterTimeUp();
+  void SetClockDisplay(int t);
+  void ShowRightOnly(const Option* chosen);
+};
+
+}  // namespace game

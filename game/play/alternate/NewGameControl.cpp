@@ -1,0 +1,141 @@
+#include "game/play/alternate/NewGameControl.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/analytics/AnalyticsMsg.h"
+#include "game/analytics/AttributionEventReport.h"
+#include "game/content/GameData.h"
+#include "game/content/QuestData.h"
+#include "game/content/TriviaReader.h"
+#include "game/experiments/CategoryTest.h"
+#include "game/experiments/ExperimentReports.h"
+#include "game/experiments/FullAdsTest.h"
+#include "game/i18n/LanguageText.h"
+#include "game/play/alternate/CategoryPlayCtrl.h"
+#include "game/play/classic/Option.h"
+#include "game/profile/RecordData.h"
+#include "game/state/GameCommon.h"
+
+namespace game {
+
+const std::string& NewGameControl::category() { return CategoryPlayCtrl::category; }
+
+void NewGameControl::Awake() {
+  single = this;
+  isCategoryMode = CategoryPlayCtrl::isCategoryMode;
+  RecordData::SetGamePlayed(RecordData::GAME_PLAYED() + 1);
+}
+
+void NewGameControl::OnDestroy() {
+  if (single == this) single = nullptr;
+  LevelControl::OnDestroy();
+}
+
+void NewGameControl::Start() { InitTrivia(); }
+
+void NewGameControl::InitTrivia() {
+  level = GameCommon::level();
+  answer_count = 1;
+  restTime = 0;
+  Invoke("OfferRating", 0.4, [] { OfferRating(); });
+  ReadQuestion();
+  RecordData::SetGameLevelEnter(RecordData::GAME_LEVELENTER() + 1);
+  if (isCategoryMode) CategoryTest::Report_Categories(category());
+}
+
+void NewGameControl::ReadQuestion() {
+  engine::Log::Debug(">>> 读取题目 <<<");
+  if (isCategoryMode && categoryPlayCtrl) {
+    categoryPlayCtrl->ReadQuestion();
+    if (categoryIcon) {
+      categoryIcon->sprite = GameData::GetCategoryIcon(category());
+      categoryIcon->node().SetActive(true);
+    }
+  } else {
+    ReadNormalQuestion();
+    if (categoryIcon) categoryIcon->node().SetActive(false);
+  }
+  QuestData::SetQuestAnserWrong(questID);
+  if (clockTime) clockTime->text.clear();
+  ShuffleOptions();
+  chooseRight = false;
+  BeginAnswering();
+}
+
+void NewGameControl::ReadNormalQuestion() {
+  index = GameCommon::GetQuestionIndex_NewGameplay();
+  const QuestionList& list = TriviaReader::GetList();
+  const int count = static_cast<int>(list.size());
+  if (index >= count) index = DrawExhaustedIndex(count, answer_count);
+  SetQuestion(list, index, false);
+  GameCommon::SetQuestionIndex_NewGameplay(category(), index + 1);
+  RecordData::SetQuestionAnswered(RecordData::QUEST_ANSWERED() + 1);
+}
+
+void NewGameControl::SetQuestion(const QuestionList& questionlist, int at, bool categoryLayout) {
+  if (at < 0 || at >= static_cast<int>(questionlist.size())) {
+    engine::Log::Warning("no question at " + std::to_string(at));
+    return;
+  }
+  const QuestionRecord& record = questionlist[static_cast<size_t>(at)];
+  const size_t first = categoryLayout ? 2 : 1;
+  questID = record.Text(0);
+  question = record.Text(first);
+  for (size_t i = 0; i < 4; ++i) options[i] = record.Text(first + 1 + i);
+  // The text engine lays out right-to-left runs itself; Arabic only needs its right alignment.
+  if (GameCommon::language() == "Arabic") {
+    if (QuestionText) QuestionText->alignment = engine::TextAnchor::MiddleRight;
+  } else {
+    question = LanguageText::GetNstring(question, 4);
+  }
+  if (questionJindu) {
+    questionJindu->text = std::to_string(answer_count) + " / " + std::to_string(questNums());
+    questionJindu->node().SetActive(true);
+  }
+  if (QuestionText) {
+    QuestionText->text = question;
+    QuestionText->node().SetActive(true);
+  }
+}
+
+void NewGameControl::Check(Option& option) {
+  if (Judge(option)) {
+    AnswerRight(option);
+    RecordData::SetQuestionCorrected(RecordData::QUESTION_CORRECTED() + 1);
+    QuestData::SetQuestAnswerRight(questID);
+    if (!isCategoryMode) AnalyticsMsg::Report_Question_Right(index);
+  } else {
+    AnswerWrong(option);
+    if (!isCategoryMode) AnalyticsMsg::Report_Question_Wrong(index);
+  }
+}
+
+void NewGameControl::Judgement() {
+  if (answer_count <= questNums()) {
+    engine::Log::Debug(">>> 下一题 <<<");
+    Invoke("ReadQuestion", 0.5, [this] { ReadQuestion(); });
+    return;
+  }
+  engine::Log::Debug(">>> 完成三题通关 <<<");
+  // Read before the level rises: an absent bonus defaults to the levels passed before this one.
+  const int bonus = GameCommon::bonus();
+  Invoke("Success", 0.5, [this] { Success(); });
+  RecordData::SetGamePassed(RecordData::GAME_PASSED() + 1);
+  if (!isCategoryMode) {
+    GameCommon::AddTotalLevelPass(1);
+    GameCommon::SetLevel(level + 1);
+    AnalyticsMsg::Report_LevelPass_2(level);
+    AnalyticsMsg::Report_Coin_2(level);
+    ExperimentReports::AlternateLevelPassed();
+  }
+  GameCommon::SetBonus(bonus + 1);
+}
+
+void NewGameControl::Success() {
+  AttributionEventReport::MilestoneCheck(level);
+  if (level >= FullAdsTest::GetLevel()) AskInterstitial();
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+// The alternate level: questions one after another from the language's single list, or in category
+// mode from one chosen category's bank. No roll, no pictures; answers go to the answer history and
+// the statistics.
+#pragma once
+
+#include "game/content/QuestionRecord.h"
+#include "game/play/LevelControl.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class CategoryPlayCtrl;
+
+class NewGameControl : public LevelControl {
+ public:
+  static inline NewGameControl* single = nullptr;
+
+  CategoryPlayCtrl* categoryPlayCtrl = nullptr;
+  bool isCategoryMode = false;
+  engine::Image* categoryIcon = nullptr;
+  /// The reveal-answer booster was used on this question.
+  bool chooseRight = false;
+
+  /// The category of category mode.
+  static const std::string& category();
+
+  void InitTrivia();
+  void ReadQuestion() override;
+  /// Takes the record at `index` into the fields and onto the screen; `categoryLayout` reads a
+  /// category-bank record (question in field 3) instead of a list record (field 2).
+  void SetQuestion(const QuestionList& questionlist, int index, bool categoryLayout);
+  void ReadNormalQuestion();
+  void Check(Option& option) override;
+  /// The level's end or the next question, as the banner leaves.
+  void Judgement();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnBravoLeaving() override { Judgement(); }
+
+ private:
+  void Success();
+};
+
+}  // namespace game

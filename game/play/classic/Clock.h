@@ -1,0 +1,42 @@
+// The level's countdown display. Below 6 seconds it turns red and pulses with an alarm. It moves
+// between three parent containers to draw behind panels, in its normal place, or above everything.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class Clock : public engine::Component {
+ public:
+  static inline Clock* single = nullptr;
+
+  /// The number.
+  engine::Text* text = nullptr;
+  engine::Node* hideSorting = nullptr;
+  engine::Node* normalSorting = nullptr;
+  engine::Node* highSorting = nullptr;
+
+  void SetClock(int t);
+  void SetHideSorting() { MoveUnder(hideSorting); }
+  void SetNormalSorting() { MoveUnder(normalSorting); }
+  void SetHighSorting() { MoveUnder(highSorting); }
+
+ protected:
+  void Awake() override;
+  /// On wide canvases of a classic level it moves aside, where the counters leave room.
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void MoveUnder(engine::Node* container);
+
+  engine::Tween pulse_;
+};
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#include "game/play/classic/GameControl.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdService.h"
+#include "game/analytics/AnalyticsMsg.h"
+#include "game/content/GameData.h"
+#include "game/content/WebPResources.h"
+#include "game/experiments/ExperimentReports.h"
+#include "game/play/classic/FailTextAnim.h"
+#include "game/play/classic/Option.h"
+#include "game/shell/PanelManager.h"
+#include "game/state/GameCommon.h"
+#include "game/state/MPlayerPrefs.h"
+
+namespace game {
+namespace {
+
+constexpr float kTextWidth = 725.0f;
+constexpr const char* kNoPicture = "NONE";
+
+}  // namespace
+
+void GameControl::Awake() { single = this; }
+
+void GameControl::OnDestroy() {
+  if (single == this) single = nullptr;
+  LevelControl::OnDestroy();
+}
+
+void GameControl::Start() { Rolling(); }
+
+void GameControl::Rolling() {
+  engine::Log::Debug(">>> 进入选题阶段 <<<");
+  if (PanelManager::single) PanelManager::single->OpenRollingPanel();
+  if (QuestionText) QuestionText->text.clear();
+  if (questionJindu) {
+    questionJindu->text.clear();
+    questionJindu->node().SetActive(false);
+  }
+  Reset();
+  if (failText) failText->Reset();
+}
+
+void GameControl::InitTrivia(const std::string& chosen) {
+  category = chosen;
+  MPlayerPrefs::SetString("TheLastestCategory", category);
+  level = GameCommon::level();
+  engine::Log::Debug(">>> 获取题库列表 <<<");
+  const auto& banks = GameData::categoryDic();
+  const auto bank = banks.find(category);
+  CategoryDic = bank != banks.end() ? bank->second : QuestionList{};
+  restTime = 0;
+  answer_count = 1;
+  Invoke("OfferRating", 0.4, [] { OfferRating(); });
+  ReadQuestion();
+}
+
+void GameControl::ReadQuestion() {
+  engine::Log::Debug(">>> 读取题目 <<<");
+  index = GameCommon::GetQuestionIndex(category);
+  const int count = static_cast<int>(CategoryDic.size());
+  if (index >= count) index = DrawExhaustedIndex(count, answer_count);
+  if (index >= count) {
+    engine::Log::Warning("no question in category " + category);
+    return;
+  }
+  const QuestionRecord& record = CategoryDic[static_cast<size_t>(index)];
+  questID = record.Text(0);
+  picName = record.Text(1);
+  question = record.Text(2);
+  for (size_t i = 0; i < 4; ++i) options[i] = record.Text(3 + i);
+  GameCommon::SetQuestionIndex(category, index + 1);
+  GameCommon::SetQuestionResult(category, index, 0);
+
+  if (questionJindu) {
+    questionJindu->text = std::to_string(answer_count) + " / " + std::to_string(questNums());
+    questionJindu->node().SetActive(true);
+  }
+  if (QuestionText) {
+    QuestionText->text = question;
+    QuestionText->node().SetActive(true);
+  }
+  if (clockTime) clockTime->text.clear();
+  ShuffleOptions();
+  LayOutQuestionText();
+  BeginAnswering();
+}
+
+void GameControl::LayOutQuestionText() {
+  const bool hasPicture = picName != kNoPicture;
+  if (Picture) {
+    if (hasPicture) Picture->sprite = WebPResources::GetSprite(picName);
+    Picture->node().SetActive(hasPicture);
+  }
+  if (!QuestionText) return;
+  auto& rect = QuestionText->node().rect();
+  rect.anchoredPosition = {0.0f, hasPicture ? -115.0f : -15.0f};
+  rect.sizeDelta = {kTextWidth, hasPicture ? 230.0f : 350.0f};
+  const auto characters = engine::Utf8::Decode(question).size();
+  const float fitsOneLine = characters > 0 ? (1.0f - 1.0f / static_cast<float>(characters)) * kTextWidth : 0.0f;
+  if (QuestionText->PreferredWidth() < fitsOneLine) {
+    QuestionText->alignment = engine::TextAnchor::MiddleCenter;
+  } else {
+    QuestionText->alignment = hasPicture ? engine::TextAnchor::UpperLeft : engine::TextAnchor::MiddleLeft;
+  }
+}
+
+void GameControl::Check(Option& option) {
+  if (!Judge(option)) {
+    GameCommon::SetQuestionResult(category, index, 2);
+    AnswerWrong(option);
+    return;
+  }
+  AnswerRight(option);
+  GameCommon::SetQuestionResult(category, index, 1);
+  AnalyticsMsg::Report_QuestionDone(category, questID);
+  GameCommon::SetCategoryPoint(category, GameCommon::GetCategoryPoint(category) + 1);
+}
+
+void GameControl::OnQuestionFailed() { AnalyticsMsg::Report_QuestionFail(category, questID); }
+
+void GameControl::OnBravoLeaving() {
+  const double pause = NextQuestionPause();
+  if (answer_count > questNums()) {
+    engine::Log::Debug(">>> 完成三题通关 <<<");
+    GameCommon::SetLevel(GameCommon::level() + 1);
+    Invoke("Success", pause, [this] { Success(); });
+  } else {
+    engine::Log::Debug(">>> 下一题 <<<");
+    Invoke("ReadQuestion", pause, [this] { ReadQuestion(); });
+  }
+}
+
+void GameControl::Success() {
+  if (level > 2) AskInterstitial();
+  AnalyticsMsg::Report_LevelPass(category, level);
+  ExperimentReports::ClassicLevelPassed(level);
+}
+
+void GameControl::OnApplicationFocus(bool focused) {
+  if (!isStart || others_isGuide) return;
+  timePause(!(focused && !AnyPanelOpen()));
+}
+
+}  // namespace game

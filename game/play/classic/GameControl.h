@@ -1,0 +1,42 @@
+// The classic level: a level of `questNums` questions from one category's bank, read at the
+// category's stored index; the category roll hands the category over through InitTrivia.
+#pragma once
+
+#include "game/content/QuestionRecord.h"
+#include "game/play/LevelControl.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class GameControl : public LevelControl {
+ public:
+  static inline GameControl* single = nullptr;
+
+  std::string category;
+  std::string picName = "NONE";
+  QuestionList CategoryDic;
+  engine::Image* Picture = nullptr;
+
+  /// Opens the category roll and clears the screen for it.
+  void Rolling();
+  void InitTrivia(const std::string& category);
+  void ReadQuestion() override;
+  void Check(Option& option) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationFocus(bool focused) override;
+  void OnBravoLeaving() override;
+  void OnQuestionFailed() override;
+
+ private:
+  void LayOutQuestionText();
+  void Success();
+};
+
+}  // namespace game

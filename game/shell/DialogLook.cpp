@@ -1,0 +1,110 @@
+#include "game/shell/DialogLook.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/i18n/TextFont.h"
+#include "game/shell/ButtonAnim.h"
+
+namespace game {
+namespace {
+
+constexpr float kCardRadius = 56.0f;
+constexpr float kButtonRadius = 44.0f;
+constexpr float kShadowDrop = 16.0f;
+constexpr engine::Vec2 kRibbonSize{560.0f, 130.0f};
+
+engine::Color Darker(engine::Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+
+engine::Image& AddPiece(engine::Node& box, const char* name, engine::Vec2 pos, engine::Vec2 size, const char* sprite,
+                        engine::Color color) {
+  engine::Node& piece = box.AddChild(name);
+  piece.rect().anchoredPosition = pos;
+  piece.rect().sizeDelta = size;
+  auto& image = piece.AddComponent<engine::Image>();
+  image.sprite = sprite;
+  image.color = color;
+  return image;
+}
+
+/// An opaque rounded rectangle of `size` under `parent`: a horizontal and a vertical bar and a circle
+/// at each corner. Overlaps would show through a translucent colour, so the colour should be opaque.
+engine::Node& AddRoundedBox(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
+                            float radius, engine::Color color) {
+  engine::Node& box = parent.AddChild(name);
+  box.rect().anchoredPosition = pos;
+  box.rect().sizeDelta = size;
+  const float r = std::min(radius, std::min(size.x, size.y) / 2.0f);
+  AddPiece(box, "Wide", {0.0f, 0.0f}, {size.x, size.y - 2.0f * r}, "", color);
+  AddPiece(box, "Tall", {0.0f, 0.0f}, {size.x - 2.0f * r, size.y}, "", color);
+  const float cx = size.x / 2.0f - r;
+  const float cy = size.y / 2.0f - r;
+  AddPiece(box, "CornerTL", {-cx, cy}, {2.0f * r, 2.0f * r}, "ui/circle", color);
+  AddPiece(box, "CornerTR", {cx, cy}, {2.0f * r, 2.0f * r}, "ui/circle", color);
+  AddPiece(box, "CornerBL", {-cx, -cy}, {2.0f * r, 2.0f * r}, "ui/circle", color);
+  AddPiece(box, "CornerBR", {cx, -cy}, {2.0f * r, 2.0f * r}, "ui/circle", color);
+  return box;
+}
+
+engine::Text& AddLabel(engine::Node& parent, const std::string& text, int fontSize, engine::Color color,
+                       engine::Color outline) {
+  engine::Text& label = AddDialogText(parent, "Label", text, {0.0f, 0.0f}, parent.rect().sizeDelta, fontSize, color);
+  label.outlines[0] = {true, outline, {3.0f, -3.0f}};
+  return label;
+}
+
+}  // namespace
+
+DialogLook DialogLook::ForTheme(int themeId) {
+  using engine::Color;
+  if (themeId == 1) {
+    return {Color::Hex(0xffffff), Color::Hex(0x9cc9c0), Color::Hex(0x2bb3a3), Color::White(),
+            Color::Hex(0x1f3b4d), Color::Hex(0xff7f66), Color::White(),   Color::Hex(0x5b8fa8),
+            Color::White()};
+  }
+  return {Color::Hex(0xfff8ec), Color::Hex(0x1d1240), Color::Hex(0x6c4fd8), Color::White(),
+          Color::Hex(0x2b1d5c), Color::Hex(0xffc83d), Color::Hex(0x2b1d5c), Color::Hex(0x7a63c9),
+          Color::White()};
+}
+
+engine::Node& AddDialog(engine::Node& canvas, const std::string& name, engine::Vec2 size, const std::string& title,
+                        const DialogLook& look) {
+  engine::Node& dialog = canvas.AddChild(name);
+  dialog.rect().sizeDelta = size;
+  AddRoundedBox(dialog, "Shadow", {0.0f, -kShadowDrop}, size, kCardRadius, look.cardShadow);
+  AddRoundedBox(dialog, "Card", {0.0f, 0.0f}, size, kCardRadius, look.card);
+  engine::Node& ribbon =
+      AddRoundedBox(dialog, "Title", {0.0f, size.y / 2.0f}, kRibbonSize, kRibbonSize.y / 2.0f, look.ribbon);
+  AddLabel(ribbon, title, 64, look.ribbonText, Darker(look.ribbon, 0.6f));
+  return dialog;
+}
+
+engine::Text& AddDialogText(engine::Node& parent, const std::string& name, const std::string& text, engine::Vec2 pos,
+                            engine::Vec2 size, int fontSize, engine::Color color) {
+  engine::Node& node = parent.AddChild(name);
+  node.rect().anchoredPosition = pos;
+  node.rect().sizeDelta = size;
+  auto& label = node.AddComponent<engine::Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.bold = true;
+  label.color = color;
+  label.raycastTarget = false;
+  node.AddComponent<TextFont>();
+  return label;
+}
+
+engine::Button& AddDialogButton(engine::Node& parent, const std::string& name, const std::string& label,
+                                engine::Vec2 pos, engine::Vec2 size, ButtonKind kind, const DialogLook& look) {
+  const bool primary = kind == ButtonKind::Primary;
+  const engine::Color face = primary ? look.primary : look.secondary;
+  engine::Node& button = AddRoundedBox(parent, name, pos, size, kButtonRadius, face);
+  AddLabel(button, label, 60, primary ? look.primaryText : look.secondaryText, Darker(face, 0.7f));
+  button.AddComponent<ButtonAnim>();
+  return button.AddComponent<engine::Button>();
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+// The shared look of the shell's dialogs in both themes: a card with a title ribbon, texts and
+// pressable buttons, all with truly round corners (circles at the corners of two crossed bars, since
+// sprites are not nine-sliced).
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Button;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+struct DialogLook {
+  engine::Color card;
+  engine::Color cardShadow;
+  engine::Color ribbon;
+  engine::Color ribbonText;
+  engine::Color text;
+  engine::Color primary;
+  engine::Color primaryText;
+  engine::Color secondary;
+  engine::Color secondaryText;
+
+  /// Theme id 0 (night purple and gold) or 1 (mint and coral).
+  static DialogLook ForTheme(int themeId);
+};
+
+enum class ButtonKind { Primary, Secondary };
+
+/// A dialog object under `canvas`, centred, with its card of `size` and the title ribbon on its top edge.
+/// The object is the one that pops; the caller adds the Panel and the dialog's component.
+engine::Node& AddDialog(engine::Node& canvas, const std::string& name, engine::Vec2 size, const std::string& title,
+                        const DialogLook& look);
+/// A wrapped, centred text in the language's font.
+engine::Text& AddDialogText(engine::Node& parent, const std::string& name, const std::string& text, engine::Vec2 pos,
+                            engine::Vec2 size, int fontSize, engine::Color color);
+/// A rounded button with a label that shrinks while pressed.
+engine::Button& AddDialogButton(engine::Node& parent, const std::string& name, const std::string& label,
+                                engine::Vec2 pos, engine::Vec2 size, ButtonKind kind, const DialogLook& look);
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "game/shell/PausePanel.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/i18n/LanguageService.h"
+#include "game/play/alternate/NewGameControl.h"
+#include "game/play/classic/GameControl.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/CutAnim.h"
+#include "game/shell/DialogLook.h"
+#include "game/shell/Panel.h"
+#include "game/shell/PanelCatalogue.h"
+#include "game/shell/PanelManager.h"
+
+namespace game {
+namespace {
+
+void PauseLevelClocks(bool paused) {
+  if (GameControl::single) GameControl::single->timePause(paused);
+  if (NewGameControl::single) NewGameControl::single->timePause(paused);
+}
+
+/// Two bars on a round badge, the sign of a pause.
+void AddPauseSign(engine::Node& dialog, const DialogLook& look) {
+  engine::Node& badge = dialog.AddChild("Sign");
+  badge.rect().anchoredPosition = {0.0f, 170.0f};
+  badge.rect().sizeDelta = {220.0f, 220.0f};
+  auto& circle = badge.AddComponent<engine::Image>();
+  circle.sprite = "ui/circle";
+  circle.color = look.ribbon;
+  for (float x : {-32.0f, 32.0f}) {
+    engine::Node& bar = badge.AddChild(x < 0 ? "BarLeft" : "BarRight");
+    bar.rect().anchoredPosition = {x, 0.0f};
+    bar.rect().sizeDelta = {36.0f, 100.0f};
+    auto& image = bar.AddComponent<engine::Image>();
+    image.color = look.card;
+    image.raycastTarget = false;
+  }
+}
+
+}  // namespace
+
+void PausePanel::Awake() {
+  single = this;
+  PanelCatalogue::RegisterDialog(PanelId::pausePanel, *this);
+}
+
+void PausePanel::OnDestroy() {
+  if (single == this) single = nullptr;
+}
+
+void PausePanel::OnEnable() { PauseLevelClocks(true); }
+
+void PausePanel::OnDisable() { PauseLevelClocks(false); }
+
+void PausePanel::SetButtons(engine::Button& resume, engine::Button& home) {
+  btns = {&resume.node(), &home.node()};
+  clicks_.clear();
+  clicks_.push_back(resume.onClick.Subscribe([this] { Close(); }));
+  clicks_.push_back(home.onClick.Subscribe([this] { Back(); }));
+}
+
+void PausePanel::Close() {
+  AudioManager::Play(&AudioManager::click);
+  if (PanelManager::single) PanelManager::single->ClosePausePanel();
+}
+
+void PausePanel::Back() {
+  if (CutAnim::single) {
+    if (GameControl::single) {
+      CutAnim::single->LoadScene_Start();
+    } else if (NewGameControl::single) {
+      CutAnim::single->LoadScene_NewStart();
+    }
+  }
+  AudioManager::Play(&AudioManager::click);
+}
+
+PausePanel& AddPausePanel(engine::Node& canvas, int themeId) {
+  const DialogLook look = DialogLook::ForTheme(themeId);
+  engine::Node& dialog =
+      AddDialog(canvas, "PausePanel", {860.0f, 820.0f}, LanguageService::GetStringByKey("pause_title", "Paused"), look);
+  AddPauseSign(dialog, look);
+  engine::Button& resume = AddDialogButton(dialog, "Resume", LanguageService::GetStringByKey("pause_resume", "Resume"),
+                                           {0.0f, -60.0f}, {600.0f, 150.0f}, ButtonKind::Primary, look);
+  engine::Button& home = AddDialogButton(dialog, "Home", LanguageService::GetStringByKey("pause_home", "Home"),
+                                         {0.0f, -250.0f}, {600.0f, 150.0f}, ButtonKind::Secondary, look);
+  // The Panel first: the dialog's Awake looks for it.
+  dialog.AddComponent<Panel>();
+  auto& pause = dialog.AddComponent<PausePanel>();
+  pause.SetButtons(resume, home);
+  return pause;
+}
+
+}  // namespace game

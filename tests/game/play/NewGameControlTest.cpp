@@ -1,0 +1,148 @@
+#include <set>
+
+#include "LevelFixture.h"
+#include "engine/ui/Image.h"
+#include "game/content/QuestData.h"
+#include "game/i18n/LanguageText.h"
+#include "game/play/alternate/CategoryPlayCtrl.h"
+#include "game/play/alternate/NewGameControl.h"
+#include "game/profile/RecordData.h"
+#include "game/state/GameCommon.h"
+
+using game::GameCommon;
+using game::NewGameControl;
+using game::RecordData;
+
+namespace {
+
+class NewGameControlTest : public LevelFixture {
+ protected:
+  void TearDown() override {
+    game::CategoryPlayCtrl::SetCategory("", false);
+    LevelFixture::TearDown();
+  }
+  NewGameControl& StartLevel() {
+    Open("NewGame2");
+    EXPECT_NE(NewGameControl::single, nullptr);
+    Seconds(kOptionsIn);
+    return *NewGameControl::single;
+  }
+  void AnswerRight(NewGameControl& game) {
+    Tap(OptionFor(game, true));
+    Seconds(2.0);
+  }
+};
+
+TEST_F(NewGameControlTest, ANewPlayerReadsTheListInFileOrderAcrossLevels) {
+  GiveList("English", 300);
+  NewGameControl& game = StartLevel();
+  std::vector<std::string> ids;
+  for (int level = 1; level <= 2; ++level) {
+    for (int q = 0; q < 3; ++q) {
+      ids.push_back(game.questID);
+      AnswerRight(game);
+    }
+    EXPECT_EQ(GameCommon::level(), level + 1);
+    game.InitTrivia();  // the success panel's next-level button
+    Seconds(kOptionsIn);
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"c0", "c1", "c2", "c3", "c4", "c5"}));
+  EXPECT_EQ(GameCommon::GetQuestionIndex_NewGameplay(), 7);
+  EXPECT_EQ(GameCommon::totalLevelPass(), 2);
+  EXPECT_EQ(GameCommon::bonus(), 2);
+  EXPECT_EQ(RecordData::GAME_PLAYED(), 1);
+  EXPECT_EQ(RecordData::GAME_LEVELENTER(), 3);
+  EXPECT_EQ(RecordData::GAME_PASSED(), 2);
+  EXPECT_EQ(RecordData::QUESTION_CORRECTED(), 6);
+  EXPECT_EQ(RecordData::QUEST_ANSWERED(), 7);
+  EXPECT_TRUE(game::QuestData::GetResult("c0"));
+}
+
+TEST_F(NewGameControlTest, AnExhaustedListDrawsAPositionAndReadsOnInOrderFromIt) {
+  GiveList("English", 300);
+  GameCommon::SetLevel(4);
+  game::MPlayerPrefs::SetInt("English_NewIndex", 300);
+  NewGameControl& game = StartLevel();
+  const int drawn = game.index;
+  EXPECT_GE(drawn, 0);
+  EXPECT_LT(drawn, 100);
+  EXPECT_EQ(GameCommon::GetQuestionIndex_NewGameplay(), drawn + 1);
+  AnswerRight(game);
+  EXPECT_EQ(game.index, drawn + 1);
+}
+
+TEST_F(NewGameControlTest, AShownQuestionCountsAsWrongUntilItIsAnsweredRight) {
+  GiveList("English", 30);
+  NewGameControl& game = StartLevel();
+  EXPECT_FALSE(game::QuestData::GetResult("c0")) << "written wrong when shown";
+  Tap(OptionFor(game, false));
+  Seconds(3.0);
+  EXPECT_FALSE(game::QuestData::GetResult("c0"));
+  EXPECT_EQ(GameCommon::level(), 1);
+  EXPECT_EQ(RecordData::QUESTION_CORRECTED(), 0);
+}
+
+TEST_F(NewGameControlTest, CategoryModeReadsTheBankAndRaisesTheBonusButNotTheLevel) {
+  GiveList("English", 30);
+  GiveBank("Animal", 40);
+  game::MPlayerPrefs::SetInt("Animal_Index", 5);
+  game::CategoryPlayCtrl::SetCategory("Animal", true);
+  NewGameControl& game = StartLevel();
+  EXPECT_TRUE(game.isCategoryMode);
+  EXPECT_EQ(game.questID, "c5");
+  EXPECT_EQ(game.question, "Question 5?");
+  EXPECT_TRUE(game.categoryIcon->node().activeSelf());
+  for (int q = 0; q < 3; ++q) AnswerRight(game);
+  EXPECT_EQ(GameCommon::level(), 1);
+  EXPECT_EQ(GameCommon::bonus(), 1);
+  EXPECT_EQ(GameCommon::GetQuestionIndex("Animal"), 8);
+  EXPECT_EQ(GameCommon::GetQuestionIndex_NewGameplay(), 0) << "the list is untouched";
+}
+
+TEST_F(NewGameControlTest, LeavingTheLevelScreenEndsCategoryMode) {
+  GiveList("English", 30);
+  GiveBank("Animal", 40);
+  game::CategoryPlayCtrl::SetCategory("Animal", true);
+  StartLevel();
+  Open("NewGame");
+  EXPECT_FALSE(game::CategoryPlayCtrl::isCategoryMode);
+  EXPECT_FALSE(NewGameControl::single->isCategoryMode);
+}
+
+TEST_F(NewGameControlTest, ArabicQuestionsAreRightAligned) {
+  game::MPlayerPrefs::SetLanguage("Arabic");
+  GiveList("Arabic", 30);
+  NewGameControl& game = StartLevel();
+  EXPECT_EQ(game.QuestionText->alignment, engine::TextAnchor::MiddleRight);
+}
+
+TEST(LanguageTextTest, OnlyJapaneseAndThaiAreCutIntoLines) {
+  engine::Store::UseInMemory();
+  struct Case {
+    const char* language;
+    std::string text;
+    int lines;
+    std::string expected;
+  };
+  const std::string kana14 = "あいうえおかきくけこさしすせ";
+  const Case cases[] = {
+      {"English", "A long English question that stays as it is?", 4, "A long English question that stays as it is?"},
+      {"Japanese", "短い質問", 4, "短い質問"},
+      {"Japanese", kana14 + "そ", 4, kana14 + "\nそ"},
+      // 60 characters in 4 lines would need 15 per line: the width grows to 60 ÷ 4 + 1 = 16.
+      {"Japanese", kana14 + kana14 + kana14 + kana14 + "たちつて", 4,
+       "あいうえおかきくけこさしすせあい\nうえおかきくけこさしすせあいうえ\nおかきくけこさしすせあいうえおか\nきくけこさしすせたちつて"},
+      {"Japanese", "<color=#ff0000>" + kana14 + kana14 + "</color>", 4, "<color=#ff0000>" + kana14 + kana14 + "</color>"},
+      {"Thai", "กขคงจฉชซฌญฎฏฐฑฒณดตถทที", 4, "กขคงจฉชซฌญฎฏฐฑฒณดตถท\nที"},
+      {"Thai", "กขคงจฉชซฌญฎฏฐฑฒณดตถทนี่คือ", 4, "กขคงจฉชซฌญฎฏฐฑฒณดตถท\nนี่คือ"},
+      // Vowel and tone marks after the 20th character stay with their consonant.
+      {"Thai", "กขคงจฉชซฌญฎฏฐฑฒณดตถที่นคือ", 4, "กขคงจฉชซฌญฎฏฐฑฒณดตถที่\nนคือ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.text);
+    game::MPlayerPrefs::SetLanguage(c.language);
+    EXPECT_EQ(game::LanguageText::GetNstring(c.text, c.lines), c.expected);
+  }
+}
+
+}  // namespace

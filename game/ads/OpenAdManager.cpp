@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RunSingleton.h"
 #include "game/ads/AdService.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
@@ -9,12 +10,7 @@
 namespace game {
 
 void OpenAdManager::Awake() {
-  if (single && single != this) {
-    engine::Node::Destroy(&node());
-    return;
-  }
-  single = this;
-  engine::Node::DontDestroyOnLoad(&node());
+  if (!engine::KeepFirstInstance(this, single)) return;
 }
 
 void OpenAdManager::Start() {

@@ -3,32 +3,26 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RunSingleton.h"
 #include "engine/ui/Text.h"
 #include "game/ads/OpenAdManager.h"
 #include "game/boot/ProgressImg.h"
 #include "game/content/GameData.h"
 #include "game/content/TriviaReader.h"
 #include "game/experiments/NewGameTest.h"
-#include "game/shell/UITheme.h"
+#include "game/shell/CutAnim.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
 
 namespace game {
 
 std::string Loader::ChooseScene() {
-  const bool alternate = NewGameTest::hasTest() && NewGameTest::GetType() != "Default";
-  const std::string base = alternate ? "NewStart" : "Start";
-  return UITheme::themeID() == 0 ? base : base + "2";
+  return CutAnim::ThemeSceneName(CutAnim::InAlternatePlay() ? "NewStart" : "Start");
 }
 
 void Loader::Awake() {
-  if (single && single != this) {
-    engine::Node::Destroy(&node());
-    return;
-  }
-  single = this;
+  if (!engine::KeepFirstInstance(this, single)) return;
   failure_.clear();
-  engine::Node::DontDestroyOnLoad(&node());
 
   engine::Time::targetFrameRate = 60;
   if (!MPlayerPrefs::HasKey(GameCommon::kStartVersion)) NewGameTest::InitTest();

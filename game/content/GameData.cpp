@@ -3,20 +3,21 @@
 #include <algorithm>
 
 #include "BuildSettings.h"
-#include "game/analytics/AnalyticsMsg.h"
-#include "game/analytics/AnalyticsNetwork.h"
-#include "game/analytics/AttributionEventReport.h"
-#include "game/experiments/CategoryLevelTest.h"
-#include "game/experiments/NewGameTest.h"
-#include "game/i18n/LanguageService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RunSingleton.h"
+#include "game/analytics/AnalyticsMsg.h"
+#include "game/analytics/AnalyticsNetwork.h"
+#include "game/analytics/AttributionEventReport.h"
 #include "game/content/CategoryListText.h"
 #include "game/content/ContentLines.h"
 #include "game/content/ContentPaths.h"
 #include "game/content/ContentResource.h"
+#include "game/experiments/CategoryLevelTest.h"
+#include "game/experiments/NewGameTest.h"
+#include "game/i18n/LanguageService.h"
 #include "game/state/GameCommon.h"
 #include "game/state/LanguageList.h"
 #include "game/state/MPlayerPrefs.h"
@@ -152,11 +153,7 @@ void GameData::CheckNetWork() {
 }
 
 void GameData::Awake() {
-  if (single && single != this) {
-    engine::Node::Destroy(&node());
-    return;
-  }
-  single = this;
+  engine::KeepFirstInstance(this, single, false);
 }
 
 void GameData::Start() {

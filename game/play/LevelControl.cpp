@@ -70,6 +70,10 @@ void LevelControl::OnDestroy() { StopAllSequences(); }
 
 bool LevelControl::AnyPanelOpen() { return PanelManager::single && PanelManager::single->activePanel; }
 
+engine::Sequence LevelControl::WaitForNoPanel() {
+  if (AnyPanelOpen()) co_await engine::Until([] { return !AnyPanelOpen(); });
+}
+
 void LevelControl::OfferRating() {
   if (MPlayerPrefs::GetInt("AlreadyRate") == 1) return;
   engine::Log::Debug(">>> 评价 <<<");
@@ -112,7 +116,12 @@ void LevelControl::BeginAnswering() {
   }
   SetClockDisplay(kClockSeconds);
   ShowOptions();
-  Invoke("StartClock", 0.5, [this] { StartSequence(ClockSequence(), kClockSequence); });
+  // One clock per question: a second read within the half second replaces the pending start.
+  CancelInvoke("StartClock");
+  Invoke("StartClock", 0.5, [this] {
+    StopSequence(kClockSequence);
+    StartSequence(ClockSequence(), kClockSequence);
+  });
   if (failText) failText->Reset();
 }
 
@@ -138,7 +147,7 @@ engine::Sequence LevelControl::ClockSequence() {
   if (clockTime) clockTime->node().SetActive(true);
   targetTime = kClockSeconds;
   SetClockDisplay(targetTime);
-  co_await engine::Until([this] { return !others_isGuide; });
+  if (others_isGuide) co_await engine::Until([this] { return !others_isGuide; });
   co_await engine::Wait(1.0);
   while (true) {
     while (tp_ || others_isGuide) co_await engine::Wait(1.0);
@@ -156,7 +165,7 @@ engine::Sequence LevelControl::ClockSequence() {
       co_return;
     }
     if (targetTime <= 0) {
-      co_await engine::Until([] { return !AnyPanelOpen(); });
+      co_await WaitForNoPanel();
       TimeUp();
       co_return;
     }
@@ -187,7 +196,10 @@ void LevelControl::AnswerRight(Option& option) {
 }
 
 engine::Sequence LevelControl::BravoSequence() {
-  if (!bravoBanner) co_return;
+  if (!bravoBanner) {
+    OnBravoLeaving();
+    co_return;
+  }
   engine::Node& banner = bravoBanner->node();
   auto* group = banner.GetComponent<engine::CanvasGroup>();
   banner.rect().localScale = {0.0f, 0.0f};
@@ -239,7 +251,7 @@ void LevelControl::AnswerWrong(Option& option) {
 
 engine::Sequence LevelControl::AfterWrong() {
   co_await engine::Wait(2.0);
-  co_await engine::Until([] { return !AnyPanelOpen(); });
+  co_await WaitForNoPanel();
   engine::Log::Debug(">>> 打开失败结算面板 <<<");
   OpenFailure();
 }
@@ -258,6 +270,9 @@ void LevelControl::TimeUp() {
 
 engine::Sequence LevelControl::AfterTimeUp() {
   co_await engine::Wait(2.0);
+  // A panel opened in the wait (the pause button) would make the failure panel's open a no-op and
+  // leave the level without a way on.
+  co_await WaitForNoPanel();
   engine::Log::Debug("Open Fail");
   OpenFailure();
 }

@@ -88,6 +88,8 @@ class LevelControl : public engine::Component {
   void AnswerWrong(Option& option);
   void TimeUp();
   static bool AnyPanelOpen();
+  /// Resumes at once when no panel is open, otherwise at the first frame without one.
+  static engine::Sequence WaitForNoPanel();
   /// 0.4 s into a level: the rating prompt at levels 5, 10 and 15 until the player has rated.
   static void OfferRating();
   /// Reports whether an interstitial is ready, then asks for one after a passed level.

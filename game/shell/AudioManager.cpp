@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RunSingleton.h"
 #include "game/state/MPlayerPrefs.h"
 
 namespace game {
@@ -24,12 +25,7 @@ int Flipped(int value) { return std::abs(value - 1); }
 
 void AudioManager::Awake() {
   nowbgm = bgm;
-  if (single && single != this) {
-    engine::Node::Destroy(&node());
-    return;
-  }
-  single = this;
-  engine::Node::DontDestroyOnLoad(&node());
+  if (!engine::KeepFirstInstance(this, single)) return;
   WriteOnIfAbsent(kSound);
   WriteOnIfAbsent(kMusic);
   if (engine::Audio::currentMusic() != bgm && MPlayerPrefs::GetInt(kMusic) == 1) engine::Audio::PlayMusic(bgm);

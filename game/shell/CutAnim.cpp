@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RunSingleton.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/experiments/NewGameTest.h"
@@ -85,12 +86,7 @@ void CutAnim::LoadPic() {
 }
 
 void CutAnim::Awake() {
-  if (single && single != this) {
-    engine::Node::Destroy(&node());
-    return;
-  }
-  single = this;
-  engine::Node::DontDestroyOnLoad(&node());
+  if (!engine::KeepFirstInstance(this, single)) return;
   if (engine::Node* m = mask.Get()) m->SetActive(false);
 }
 

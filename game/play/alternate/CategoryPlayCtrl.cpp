@@ -13,8 +13,8 @@ void CategoryPlayCtrl::SetCategory(const std::string& selected_category, bool is
   isCategoryMode = ismode;
 }
 
-void CategoryPlayCtrl::ReadQuestion() {
-  if (!gameControl) return;
+bool CategoryPlayCtrl::ReadQuestion() {
+  if (!gameControl) return false;
   const auto& banks = GameData::categoryDic();
   const auto bank = banks.find(category);
   CategoryDic = bank != banks.end() ? bank->second : QuestionList{};
@@ -22,10 +22,11 @@ void CategoryPlayCtrl::ReadQuestion() {
   const int count = static_cast<int>(CategoryDic.size());
   // A used-up bank goes on with a draw from the level position's slice, as the list does.
   gameControl->index = stored < count ? stored : LevelControl::DrawExhaustedIndex(count, gameControl->answer_count);
-  gameControl->SetQuestion(CategoryDic, gameControl->index, true);
+  if (!gameControl->SetQuestion(CategoryDic, gameControl->index, true)) return false;
   engine::Log::Debug("#" + category + std::to_string(gameControl->index));
   GameCommon::SetQuestionIndex(category, stored + 1);
   RecordData::SetQuestionAnswered(RecordData::QUEST_ANSWERED() + 1);
+  return true;
 }
 
 }  // namespace game

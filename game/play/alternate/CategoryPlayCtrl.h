@@ -21,8 +21,8 @@ class CategoryPlayCtrl : public engine::Component {
   QuestionList CategoryDic;
 
   static void SetCategory(const std::string& selected_category, bool ismode);
-  /// Reads the category's next question into the controller.
-  void ReadQuestion();
+  /// Reads the category's next question into the controller; false when its bank is empty.
+  bool ReadQuestion();
 
  protected:
   void OnDestroy() override { isCategoryMode = false; }

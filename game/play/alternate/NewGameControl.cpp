@@ -47,15 +47,12 @@ void NewGameControl::InitTrivia() {
 
 void NewGameControl::ReadQuestion() {
   engine::Log::Debug(">>> 读取题目 <<<");
-  if (isCategoryMode && categoryPlayCtrl) {
-    categoryPlayCtrl->ReadQuestion();
-    if (categoryIcon) {
-      categoryIcon->sprite = GameData::GetCategoryIcon(category());
-      categoryIcon->node().SetActive(true);
-    }
-  } else {
-    ReadNormalQuestion();
-    if (categoryIcon) categoryIcon->node().SetActive(false);
+  const bool categoryMode = isCategoryMode && categoryPlayCtrl;
+  // Without a record there is no question to show: empty options would all equal the empty answer.
+  if (!(categoryMode ? categoryPlayCtrl->ReadQuestion() : ReadNormalQuestion())) return;
+  if (categoryIcon) {
+    if (categoryMode) categoryIcon->sprite = GameData::GetCategoryIcon(category());
+    categoryIcon->node().SetActive(categoryMode);
   }
   QuestData::SetQuestAnserWrong(questID);
   if (clockTime) clockTime->text.clear();
@@ -64,20 +61,21 @@ void NewGameControl::ReadQuestion() {
   BeginAnswering();
 }
 
-void NewGameControl::ReadNormalQuestion() {
+bool NewGameControl::ReadNormalQuestion() {
   index = GameCommon::GetQuestionIndex_NewGameplay();
   const QuestionList& list = TriviaReader::GetList();
   const int count = static_cast<int>(list.size());
   if (index >= count) index = DrawExhaustedIndex(count, answer_count);
-  SetQuestion(list, index, false);
+  if (!SetQuestion(list, index, false)) return false;
   GameCommon::SetQuestionIndex_NewGameplay(category(), index + 1);
   RecordData::SetQuestionAnswered(RecordData::QUEST_ANSWERED() + 1);
+  return true;
 }
 
-void NewGameControl::SetQuestion(const QuestionList& questionlist, int at, bool categoryLayout) {
+bool NewGameControl::SetQuestion(const QuestionList& questionlist, int at, bool categoryLayout) {
   if (at < 0 || at >= static_cast<int>(questionlist.size())) {
     engine::Log::Warning("no question at " + std::to_string(at));
-    return;
+    return false;
   }
   const QuestionRecord& record = questionlist[static_cast<size_t>(at)];
   const size_t first = categoryLayout ? 2 : 1;
@@ -98,6 +96,7 @@ void NewGameControl::SetQuestion(const QuestionList& questionlist, int at, bool 
     QuestionText->text = question;
     QuestionText->node().SetActive(true);
   }
+  return true;
 }
 
 void NewGameControl::Check(Option& option) {

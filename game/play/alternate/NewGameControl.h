@@ -30,9 +30,11 @@ class NewGameControl : public LevelControl {
   void InitTrivia();
   void ReadQuestion() override;
   /// Takes the record at `index` into the fields and onto the screen; `categoryLayout` reads a
-  /// category-bank record (question in field 3) instead of a list record (field 2).
-  void SetQuestion(const QuestionList& questionlist, int index, bool categoryLayout);
-  void ReadNormalQuestion();
+  /// category-bank record (question in field 3) instead of a list record (field 2). False when the
+  /// list has no record there (an empty list or bank): nothing is taken.
+  bool SetQuestion(const QuestionList& questionlist, int index, bool categoryLayout);
+  /// False when the language's list is empty.
+  bool ReadNormalQuestion();
   void Check(Option& option) override;
   /// The level's end or the next question, as the banner leaves.
   void Judgement();

@@ -61,7 +61,8 @@ void FailTextAnim::PlayAnim() {
   engine::Tweens::Fade(group, 1.0f, kFadeIn);
   engine::Tweens::Move(node(), kLanding, kDrop).Ease(engine::Ease::OutBounce).OnComplete([this, &group] {
     engine::Tweens::Scale(node(), kSwell, kOut).Ease(engine::Ease::OutQuad).Delay(kHold);
-    engine::Tweens::Fade(group, 0.0f, kOut).Ease(engine::Ease::OutQuad).Delay(kHold);
+    // The back key waits for the animation: it is over once the text has faded.
+    engine::Tweens::Fade(group, 0.0f, kOut).Ease(engine::Ease::OutQuad).Delay(kHold).OnComplete([this] { active = false; });
   });
 }
 

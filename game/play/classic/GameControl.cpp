@@ -123,6 +123,8 @@ void GameControl::Check(Option& option) {
 
 void GameControl::OnQuestionFailed() { AnalyticsMsg::Report_QuestionFail(category, questID); }
 
+void GameControl::OnBravoGone() { engine::Log::Debug("resttime " + std::to_string(targetTime)); }
+
 void GameControl::OnBravoLeaving() {
   const double pause = NextQuestionPause();
   if (answer_count > questNums()) {

@@ -31,6 +31,7 @@ class GameControl : public LevelControl {
   void Start() override;
   void OnDestroy() override;
   void OnApplicationFocus(bool focused) override;
+  void OnBravoGone() override;
   void OnBravoLeaving() override;
   void OnQuestionFailed() override;
 

@@ -2,17 +2,13 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RunSingleton.h"
 #include "game/profile/RecordData.h"
 
 namespace game {
 
 void GameTimer::Awake() {
-  if (single && single != this) {
-    engine::Node::Destroy(&node());
-    return;
-  }
-  single = this;
-  engine::Node::DontDestroyOnLoad(&node());
+  if (!engine::KeepFirstInstance(this, single)) return;
 }
 
 void GameTimer::Update() {

@@ -56,6 +56,41 @@ TEST_F(RendererTest, OffscreenFrameShowsImagesAndText) {
   SDL_FreeSurface(s);
 }
 
+TEST_F(RendererTest, ATranslucentFillBlendsOverWhatIsBeneath) {
+  // An opaque fill switches blending off for speed; the dimming box drawn after it must blend again.
+  ASSERT_TRUE(Begin(RenderMode::Offscreen, 540, 960));
+  Load([](Scene& s) {
+    Box(s.root(), "White", {0, 0}, {1080, 1920}, 0xffffff);
+    Image& dim = Box(s.root(), "Dim", {0, 0}, {1080, 1920}, 0x000000);
+    dim.color.a = 0.5f;
+  });
+  SDL_Surface* s = Shot("dim");
+  ASSERT_NE(s, nullptr);
+  const SDL_Color c = Pixel(s, 270, 480);
+  EXPECT_NEAR(c.r, 128, 3);
+  EXPECT_EQ(c.a, 255) << "the frame stays opaque";
+  SDL_FreeSurface(s);
+}
+
+TEST_F(RendererTest, AWideSpriteIsDrawnWholeAndInOrder) {
+  // A sprite wider than half the screen keeps its left half on the left (magenta) and right half on
+  // the right (yellow).
+  WriteSprite("demo/wide", 1000, 640);
+  ASSERT_TRUE(Begin(RenderMode::Offscreen, 1080, 1920));
+  Load([](Scene& s) { Box(s.root(), "Card", {0, 0}, {1000, 640}, 0xffffff).sprite = "demo/wide"; });
+  SDL_Surface* s = Shot("wide");
+  ASSERT_NE(s, nullptr);
+  for (int x : {60, 200, 500}) {
+    const SDL_Color c = Pixel(s, x, 960);
+    EXPECT_EQ(c.g, 0) << "magenta at x " << x;
+  }
+  for (int x : {560, 800, 1020}) {
+    const SDL_Color c = Pixel(s, x, 960);
+    EXPECT_GT(c.g, 200) << "yellow at x " << x;
+  }
+  SDL_FreeSurface(s);
+}
+
 TEST_F(RendererTest, SpriteIsDrawnRotatedWithItsNode) {
   ASSERT_TRUE(Begin(RenderMode::Offscreen, 540, 960));
   Load([](Scene& s) {

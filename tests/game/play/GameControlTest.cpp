@@ -194,4 +194,69 @@ TEST_F(GameControlTest, TheInterstitialIsNeverAskedForAfterLevelsOneAndTwo) {
   game::AdService::Install(nullptr);
 }
 
+TEST_F(GameControlTest, ASecondReadWithinHalfASecondKeepsOneClock) {
+  GiveBank("Animal", 40);
+  GameControl& game = StartLevel("Animal", 3);
+  game.ReadQuestion();
+  Seconds(0.2);
+  game.ReadQuestion();
+  Seconds(kOptionsIn);
+  const int start = game.targetTime;
+  Seconds(5.0);
+  EXPECT_EQ(start - game.targetTime, 5) << "one tick per second";
+}
+
+TEST_F(GameControlTest, AContinueKeepsThePositionInTheLevelAndReadsTheNextQuestion) {
+  GiveBank("Animal", 40);
+  GameControl& game = StartLevel("Animal", 3);
+  AnswerRight(game);
+  Tap(OptionFor(game, false));
+  Seconds(3.0);
+  game.ReadQuestion();  // the failure panel's continue
+  game.SetTimeContinue();
+  Seconds(kOptionsIn);
+  EXPECT_EQ(game.answer_count, 2);
+  EXPECT_EQ(Progress(game), "2 / 3");
+  EXPECT_EQ(game.questID, "c2");
+  EXPECT_EQ(GameCommon::GetQuestionResult("Animal", 1), 2) << "the failed question keeps its result";
+}
+
+TEST_F(GameControlTest, APanelOpenedDuringTheTimeUpWaitDelaysTheFailure) {
+  GiveBank("Animal", 40);
+  GameControl& game = StartLevel("Animal", 3);
+  engine::LogCapture log;
+  while (!game.isAnswered) Frames(1);  // the clock ran out
+  game.Back();                          // the pause button in the two seconds before the failure
+  Seconds(3.0);
+  EXPECT_FALSE(log.Contains("Open Fail"));
+  game::PanelManager::single->ClosePausePanel();
+  Seconds(0.5);
+  EXPECT_TRUE(log.Contains("Open Fail"));
+}
+
+TEST_F(GameControlTest, TheBackKeyWaitsForTheFailureTextThenPauses) {
+  GiveBank("Animal", 40);
+  GameControl& game = StartLevel("Animal", 3);
+  Tap(OptionFor(game, false));
+  engine::Input::PressBack();
+  Frames(1);
+  EXPECT_FALSE(game::PanelManager::single->activePanel) << "the failure text is animating";
+  Seconds(1.6);
+  engine::Input::PressBack();
+  Frames(1);
+  EXPECT_TRUE(game::PanelManager::single->activePanel);
+  EXPECT_TRUE(game.timePause());
+}
+
+TEST_F(GameControlTest, FocusLossPausesTheRunningQuestion) {
+  GiveBank("Animal", 40);
+  GameControl& game = StartLevel("Animal", 3);
+  engine::Engine::SetFocused(false);
+  Frames(1);
+  EXPECT_TRUE(game.timePause());
+  engine::Engine::SetFocused(true);
+  Frames(1);
+  EXPECT_FALSE(game.timePause());
+}
+
 }  // namespace

@@ -116,6 +116,36 @@ TEST_F(NewGameControlTest, ArabicQuestionsAreRightAligned) {
   EXPECT_EQ(game.QuestionText->alignment, engine::TextAnchor::MiddleRight);
 }
 
+TEST_F(NewGameControlTest, AnEmptyListShowsNoQuestionAndNoClickWins) {
+  GiveList("English", 0);
+  NewGameControl& game = StartLevel();
+  for (game::Option* option : game.OptionsList) option->OnPointerClick({});
+  Seconds(3.0);
+  EXPECT_FALSE(game.isAnswered);
+  EXPECT_EQ(GameCommon::level(), 1);
+  EXPECT_EQ(GameCommon::GetQuestionIndex_NewGameplay(), 0);
+  EXPECT_EQ(RecordData::QUEST_ANSWERED(), 0);
+}
+
+TEST_F(NewGameControlTest, LevelElevenHasFourQuestionsAndPassesHalfASecondAfterTheLastBanner) {
+  GiveList("English", 30);
+  GameCommon::SetLevel(11);
+  NewGameControl& game = StartLevel();
+  for (int q = 1; q <= 4; ++q) {
+    EXPECT_EQ(Progress(game), std::to_string(q) + " / 4");
+    AnswerRight(game);
+  }
+  EXPECT_EQ(GameCommon::level(), 12);
+}
+
+TEST_F(NewGameControlTest, FocusChangesDoNotPauseTheAlternateClock) {
+  GiveList("English", 30);
+  NewGameControl& game = StartLevel();
+  engine::Engine::SetFocused(false);
+  Frames(1);
+  EXPECT_FALSE(game.timePause());
+}
+
 TEST(LanguageTextTest, OnlyJapaneseAndThaiAreCutIntoLines) {
   engine::Store::UseInMemory();
   struct Case {

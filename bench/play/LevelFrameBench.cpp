@@ -1,0 +1,86 @@
+// CPU time of the level screens with the packaged content: one frame while a question is open
+// (clock running), headless and offscreen at 1080 × 1920, and reading the next question.
+#include <benchmark/benchmark.h>
+
+#include "engine/render/Renderer.h"
+#include "engine/res/Paths.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/Store.h"
+#include "game/content/GameData.h"
+#include "game/content/TriviaReader.h"
+#include "game/play/alternate/NewGameControl.h"
+#include "game/play/classic/GameControl.h"
+#include "game/scenes/GameScenes.h"
+#include "game/state/MPlayerPrefs.h"
+
+using namespace engine;
+
+namespace {
+
+void Frames(int n) {
+  for (int i = 0; i < n; ++i) Engine::Tick(1.0f / 60.0f);
+}
+
+/// Opens `scene` with the packaged content loaded, a question on screen and its clock running.
+void OpenLevel(RenderMode mode, const char* scene) {
+  Engine::Reset();
+  Store::UseInMemory();
+  Paths::SetAssetsDir(QUIZZARO_ASSETS_DIR);
+  game::MPlayerPrefs::SetLanguage("German");
+  game::MPlayerPrefs::SetString("StartVersion", "3.3");
+  game::GameData::LoadCategoryList();
+  game::GameData::LoadCategoryDic();
+  game::TriviaReader::LoadList();
+  RendererConfig config;
+  config.mode = mode;
+  config.assetsDir = QUIZZARO_ASSETS_DIR;
+  Renderer::Begin(config);
+  SceneManager::ClearRegistry();
+  game::RegisterGameScenes();
+  SceneManager::LoadScene(scene);
+  Frames(2);
+  if (game::GameControl::single) game::GameControl::single->InitTrivia("Flag");
+  Frames(90);  // options in, clock ticking
+}
+
+void Close() {
+  Renderer::End();
+  SceneManager::UnloadAll();
+  Engine::Reset();
+}
+
+void RunQuestionFrames(benchmark::State& state, RenderMode mode, const char* scene) {
+  OpenLevel(mode, scene);
+  for (auto _ : state) Engine::Tick(1.0f / 60.0f);
+  Close();
+}
+
+void BM_AlternateFrameHeadless(benchmark::State& state) { RunQuestionFrames(state, RenderMode::Headless, "NewGame2"); }
+void BM_AlternateFrameOffscreen(benchmark::State& state) { RunQuestionFrames(state, RenderMode::Offscreen, "NewGame2"); }
+void BM_FlagFrameOffscreen(benchmark::State& state) { RunQuestionFrames(state, RenderMode::Offscreen, "Game2"); }
+
+// Reading a question: record, shuffle, labels, text layout rule (and the flag picture for the classic
+// level), then the first drawn frame with its new text textures.
+void RunReadQuestion(benchmark::State& state, const char* scene) {
+  OpenLevel(RenderMode::Offscreen, scene);
+  game::LevelControl* level = game::GameControl::single;
+  if (!level) level = game::NewGameControl::single;
+  for (auto _ : state) {
+    level->ReadQuestion();
+    Engine::Tick(1.0f / 60.0f);
+  }
+  Close();
+}
+
+void BM_ReadAlternateQuestion(benchmark::State& state) { RunReadQuestion(state, "NewGame2"); }
+void BM_ReadFlagQuestion(benchmark::State& state) { RunReadQuestion(state, "Game2"); }
+
+}  // namespace
+
+BENCHMARK(BM_AlternateFrameHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AlternateFrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlagFrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAlternateQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFlagQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

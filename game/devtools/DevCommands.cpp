@@ -9,6 +9,7 @@
 #include "game/play/classic/GameControl.h"
 #include "game/play/classic/Option.h"
 #include "game/shell/CutAnim.h"
+#include "game/shell/PanelManager.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,8 @@ CommandOutcome PlayCategory(const std::vector<std::string>& args) {
   if (args.size() != 1) return CommandOutcome::Usage("play-category CATEGORY");
   if (!GameControl::single) return CommandOutcome::Fail("no classic level screen is active");
   if (!GameData::categoryDic().count(args[0])) return CommandOutcome::Fail("no category \"" + args[0] + "\"");
+  // In place of a pick on the roll: the roll closes and the level starts.
+  if (PanelManager::single) PanelManager::single->CloseRollingPanel();
   GameControl::single->InitTrivia(args[0]);
   return CommandOutcome::Ok();
 }

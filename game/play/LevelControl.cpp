@@ -14,6 +14,7 @@
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/experiments/HintTest.h"
 #include "game/experiments/UITest.h"
+#include "game/outcome/FailPanel.h"
 #include "game/play/classic/Clock.h"
 #include "game/play/classic/FailTextAnim.h"
 #include "game/play/classic/Option.h"
@@ -279,6 +280,7 @@ engine::Sequence LevelControl::AfterTimeUp() {
 
 void LevelControl::OpenFailure() {
   wasChanged = false;
+  if (FailPanel::single) FailPanel::single->SetRestTime(restTime);
   if (PanelManager::single) PanelManager::single->OpenFailPanel();
 }
 

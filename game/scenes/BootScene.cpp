@@ -12,6 +12,7 @@
 #include "game/play/classic/GameTimer.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CutAnim.h"
+#include "game/shell/ScreenParts.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -19,17 +20,6 @@ namespace {
 
 constexpr engine::Color kBackground = engine::Color::Hex(0x3b2a7a);
 constexpr engine::Color kAccent = engine::Color::Hex(0xffc83d);
-
-engine::Text& AddText(engine::Node& parent, const char* name, engine::Vec2 pos, engine::Vec2 size, int fontSize) {
-  engine::Node& n = parent.AddChild(name);
-  n.rect().anchoredPosition = pos;
-  n.rect().sizeDelta = size;
-  auto& text = n.AddComponent<engine::Text>();
-  text.fontSize = fontSize;
-  text.bold = true;
-  text.color = engine::Color::White();
-  return text;
-}
 
 }  // namespace
 
@@ -41,9 +31,7 @@ void BuildBootScene(engine::Scene& scene) {
   background.rect().Stretch();
   background.AddComponent<engine::Image>().color = kBackground;
 
-  engine::Text& title = AddText(canvas, "Title", {0, 420}, {1000, 220}, 150);
-  title.text = "Quizzaro";
-  title.color = kAccent;
+  engine::Text& title = AddText(canvas, "Title", "Quizzaro", {0, 420}, {1000, 220}, 150, kAccent);
   title.outlines[0] = {true, engine::Color::Hex(0x1d1240), {6, -6}};
 
   engine::Node& spinner = canvas.AddChild("Spinner");
@@ -54,13 +42,12 @@ void BuildBootScene(engine::Scene& scene) {
   spinnerImage.color = kAccent;
   auto& fillbar = spinner.AddComponent<ProgressImg>();
 
-  engine::Text& percent = AddText(canvas, "Progress", {0, -540}, {400, 100}, 64);
-  percent.text = "0";
+  engine::Text& percent = AddText(canvas, "Progress", "0", {0, -540}, {400, 100}, 64, engine::Color::White());
 
   engine::Node& errorPanel = canvas.AddChild("Error");
   errorPanel.rect().sizeDelta = {960, 700};
   errorPanel.AddComponent<engine::Image>().color = engine::Color::Hex(0x1d1240, 0.9f);
-  engine::Text& errorText = AddText(errorPanel, "Message", {0, 0}, {880, 620}, 44);
+  engine::Text& errorText = AddText(errorPanel, "Message", "", {0, 0}, {880, 620}, 44, engine::Color::White());
   errorText.bold = false;
   errorPanel.SetActive(false);
 

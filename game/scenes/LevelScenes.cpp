@@ -1,14 +1,22 @@
 #include "game/scenes/LevelScenes.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/i18n/TextFont.h"
+#include "game/outcome/CoinPanel.h"
+#include "game/outcome/EnergyPanel.h"
+#include "game/outcome/FailButton.h"
+#include "game/outcome/FailPanel.h"
+#include "game/outcome/FamePanel.h"
+#include "game/outcome/RelifePanel.h"
 #include "game/play/LevelControl.h"
+#include "game/play/alternate/AlternateBoosters.h"
+#include "game/play/alternate/NewSuccessPanel.h"
 #include "game/play/alternate/CategoryPlayCtrl.h"
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/Clock.h"
@@ -16,12 +24,15 @@
 #include "game/play/classic/GameControl.h"
 #include "game/play/classic/LevelPieces.h"
 #include "game/play/classic/Option.h"
+#include "game/play/classic/RollingPanel.h"
 #include "game/play/classic/bravo.h"
 #include "game/shell/ButtonAnim.h"
+#include "game/shell/DialogLook.h"
 #include "game/shell/GameLayout.h"
 #include "game/shell/PanelManager.h"
 #include "game/shell/PausePanel.h"
 #include "game/state/GameCommon.h"
+#include "game/shell/ScreenParts.h"
 
 namespace game {
 namespace {
@@ -32,15 +43,16 @@ struct LevelLook {
   engine::Color questionText;
   engine::Color topText;
   engine::Color button;
+  engine::Color chip;
 };
 
 LevelLook LookFor(int themeId) {
   if (themeId == 1) {
     return {engine::Color::Hex(0xdff3ef), engine::Color::Hex(0xffffff), engine::Color::Hex(0x1f3b4d),
-            engine::Color::Hex(0x1f3b4d), engine::Color::Hex(0xff7f66)};
+            engine::Color::Hex(0x1f3b4d), engine::Color::Hex(0xff7f66), engine::Color::Hex(0xffffff)};
   }
   return {engine::Color::Hex(0x3b2a7a), engine::Color::Hex(0xfff8ec), engine::Color::Hex(0x2b1d5c),
-          engine::Color::White(), engine::Color::Hex(0xffc83d)};
+          engine::Color::White(), engine::Color::Hex(0xffc83d), engine::Color::Hex(0x2b1d5c)};
 }
 
 // The question's own frame is 725 units wide; it is drawn at 940 canvas units (the content is
@@ -48,48 +60,43 @@ LevelLook LookFor(int themeId) {
 constexpr float kQuestionScale = 940.0f / 725.0f;
 constexpr int kQuestionFontSize = 37;
 
-engine::Text& AddText(engine::Node& parent, const char* name, engine::Vec2 pos, engine::Vec2 size, int fontSize,
-                      engine::Color color) {
-  engine::Node& n = parent.AddChild(name);
-  n.rect().anchoredPosition = pos;
-  n.rect().sizeDelta = size;
-  auto& text = n.AddComponent<engine::Text>();
-  text.fontSize = fontSize;
-  text.bold = true;
-  text.color = color;
-  text.raycastTarget = false;
-  return text;
-}
-
-/// The pause button: two bars on a round badge.
+/// The pause button, which opens the pause panel.
 engine::Button& AddPauseButton(engine::Node& parent, const LevelLook& look) {
-  engine::Node& node = parent.AddChild("Back");
-  node.rect().anchoredPosition = {-440.0f, 860.0f};
-  node.rect().sizeDelta = {130.0f, 130.0f};
-  auto& badge = node.AddComponent<engine::Image>();
-  badge.sprite = "ui/circle";
-  badge.color = look.button;
-  for (float x : {-20.0f, 20.0f}) {
-    engine::Node& bar = node.AddChild(x < 0 ? "BarLeft" : "BarRight");
-    bar.rect().anchoredPosition = {x, 0.0f};
-    bar.rect().sizeDelta = {20.0f, 56.0f};
-    auto& image = bar.AddComponent<engine::Image>();
-    image.sprite = "ui/rounded";
-    image.color = look.background;
-    image.raycastTarget = false;
-  }
-  node.AddComponent<ButtonAnim>();
-  return node.AddComponent<engine::Button>();
+  engine::Image& sign = AddPauseSign(parent, "Back", {-440.0f, 860.0f}, 130.0f, look.button, look.background);
+  sign.raycastTarget = true;
+  sign.node().AddComponent<ButtonAnim>();
+  return sign.node().AddComponent<engine::Button>();
 }
 
 struct LevelScreen {
   engine::Node* canvas = nullptr;
   engine::Node* questionGroup = nullptr;
+  engine::Node* buttons = nullptr;
   engine::Button* back = nullptr;
+  /// The layers that draw above the panels' mask, raised last.
+  std::vector<engine::Node*> highLayers;
 };
 
-/// Everything both level screens show; returns the parts a controller needs beyond the wiring done here.
-LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& control) {
+/// The top bar: pause button, coin counter, and for the classic play energy and lives; the fame counter
+/// waits out of sight until fame is paid.
+void AddTopBar(LevelScreen& screen, const LevelLook& look, int themeId, bool classic) {
+  engine::Node& canvas = *screen.canvas;
+  screen.back = &AddPauseButton(canvas, look);
+  CoinPanel& coins = AddCoinPanel(canvas, {-220.0f, 860.0f}, themeId);
+  screen.highLayers.push_back(coins.highSorting);
+  if (classic) {
+    EnergyPanel& energy = AddEnergyPanel(canvas, {30.0f, 860.0f}, themeId);
+    screen.highLayers.push_back(energy.highSorting);
+    RelifePanel& lives = AddRelifePanel(canvas, {300.0f, 860.0f}, themeId);
+    screen.highLayers.push_back(lives.highSorting);
+  }
+  FamePanel& fame = AddFamePanel(canvas, {classic ? 300.0f : 220.0f, 860.0f}, themeId);
+  fame.SetHideSorting();
+  screen.highLayers.push_back(fame.highSorting);
+}
+
+/// Everything both level screens show, up to the booster band.
+LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& control, bool classic) {
   const LevelLook look = LookFor(themeId);
   LevelScreen screen;
   engine::Node& canvas = scene.root().AddChild("Canvas");
@@ -99,12 +106,17 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
   engine::Node& background = canvas.AddChild("Background");
   background.rect().Stretch();
   background.AddComponent<engine::Image>().color = look.background;
+  AddTopBar(screen, look, themeId, classic);
 
-  screen.back = &AddPauseButton(canvas, look);
-  control.questionJindu = &AddText(canvas, "Progress", {0.0f, 860.0f}, {400.0f, 100.0f}, 56, look.topText);
+  engine::Node& progress = canvas.AddChild("ProgressChip");
+  progress.rect().anchoredPosition = {-330.0f, 690.0f};
+  progress.rect().sizeDelta = {200.0f, 84.0f};
+  AddRoundedBox(progress, "Chip", {0.0f, 0.0f}, {200.0f, 84.0f}, 42.0f, look.chip);
+  control.questionJindu = &AddText(progress, "Progress", "", {0.0f, 0.0f}, {200.0f, 84.0f}, 48, look.topText);
 
   Clock& clock = BuildClock(canvas, {0.0f, 680.0f}, themeId);
   control.clockTime = clock.text;
+  screen.highLayers.push_back(clock.highSorting);
 
   engine::Node& card = canvas.AddChild("QuestionCard");
   card.rect().anchoredPosition = {0.0f, 230.0f};
@@ -117,9 +129,8 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
   group.rect().localScale = {kQuestionScale, kQuestionScale};
   group.rect().sizeDelta = {725.0f, 460.0f};
   screen.questionGroup = &group;
-  engine::Text& question = AddText(group, "Text", {0.0f, -15.0f}, {725.0f, 350.0f}, kQuestionFontSize, look.questionText);
-  question.node().AddComponent<TextFont>();
-  control.QuestionText = &question;
+  control.QuestionText =
+      &AddText(group, "Text", "", {0.0f, -15.0f}, {725.0f, 350.0f}, kQuestionFontSize, look.questionText);
 
   engine::Node& options = canvas.AddChild("Options");
   options.rect().anchoredPosition = {0.0f, -460.0f};
@@ -129,6 +140,11 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
     control.OptionsList[i] = &BuildOption(options, "Option" + std::to_string(i + 1), {0.0f, y}, themeId);
   }
 
+  engine::Node& buttons = canvas.AddChild("Buttons");
+  buttons.rect().anchoredPosition = {0.0f, -870.0f};
+  buttons.rect().sizeDelta = {1080.0f, 140.0f};
+  screen.buttons = &buttons;
+
   engine::Node& overlay = canvas.AddChild("Overlay");
   overlay.rect().anchoredPosition = {0.0f, 230.0f};
   overlay.rect().sizeDelta = {1080.0f, 700.0f};
@@ -137,14 +153,21 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
 
   auto& layout = canvas.AddComponent<GameLayout>();
   layout.Options = &options;
-
-  AddPausePanel(canvas, themeId);
-  AddPanelManager(canvas);
-  // The clock's top layer draws over the panels' mask (the failure panel lifts the clock there).
-  clock.highSorting->SetAsLastSibling();
+  layout.Buttons = &buttons;
 
   scene.root().AddChild("GameCommon").AddComponent<GameCommon>();
+  control.SetBackButton(*screen.back);
   return screen;
+}
+
+/// The dialogs both level screens hold, the panel manager, and the layers raised above its mask.
+void FinishLevelScreen(LevelScreen& screen, int themeId) {
+  engine::Node& canvas = *screen.canvas;
+  AddPausePanel(canvas, themeId);
+  FailPanel& fail = AddFailPanel(canvas, themeId);
+  fail.failButton->daoju = screen.buttons;
+  AddPanelManager(canvas);
+  for (engine::Node* layer : screen.highLayers) layer->SetAsLastSibling();
 }
 
 }  // namespace
@@ -152,7 +175,7 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
 void BuildGameScene(engine::Scene& scene, int themeId) {
   engine::Node& controlNode = scene.root().AddChild("GameControl");
   auto& control = controlNode.AddComponent<GameControl>();
-  const LevelScreen screen = BuildLevelScreen(scene, themeId, control);
+  LevelScreen screen = BuildLevelScreen(scene, themeId, control, true);
 
   engine::Node& picture = screen.questionGroup->AddChild("Picture");
   picture.rect().anchoredPosition = {0.0f, 100.0f};
@@ -163,7 +186,8 @@ void BuildGameScene(engine::Scene& scene, int themeId) {
   picture.SetActive(false);
   control.Picture = &image;
 
-  control.SetBackButton(*screen.back);
+  AddRollingPanel(*screen.canvas, themeId);
+  FinishLevelScreen(screen, themeId);
 }
 
 void BuildNewGameScene(engine::Scene& scene, int themeId) {
@@ -172,7 +196,7 @@ void BuildNewGameScene(engine::Scene& scene, int themeId) {
   auto& reader = controlNode.AddComponent<CategoryPlayCtrl>();
   reader.gameControl = &control;
   control.categoryPlayCtrl = &reader;
-  const LevelScreen screen = BuildLevelScreen(scene, themeId, control);
+  LevelScreen screen = BuildLevelScreen(scene, themeId, control, false);
 
   engine::Node& icon = screen.canvas->AddChild("CategoryIcon");
   icon.rect().anchoredPosition = {440.0f, 860.0f};
@@ -183,7 +207,9 @@ void BuildNewGameScene(engine::Scene& scene, int themeId) {
   icon.SetActive(false);
   control.categoryIcon = &iconImage;
 
-  control.SetBackButton(*screen.back);
+  AddAlternateBoosters(*screen.buttons, themeId);
+  AddNewSuccessPanel(*screen.canvas, themeId);
+  FinishLevelScreen(screen, themeId);
 }
 
 }  // namespace game

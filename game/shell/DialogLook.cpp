@@ -30,8 +30,15 @@ engine::Image& AddPiece(engine::Node& box, const char* name, engine::Vec2 pos, e
   return image;
 }
 
-/// An opaque rounded rectangle of `size` under `parent`: a horizontal and a vertical bar and a circle
-/// at each corner. Overlaps would show through a translucent colour, so the colour should be opaque.
+engine::Text& AddLabel(engine::Node& parent, const std::string& text, int fontSize, engine::Color color,
+                       engine::Color outline) {
+  engine::Text& label = AddText(parent, "Label", text, {0.0f, 0.0f}, parent.rect().sizeDelta, fontSize, color);
+  label.outlines[0] = {true, outline, {3.0f, -3.0f}};
+  return label;
+}
+
+}  // namespace
+
 engine::Node& AddRoundedBox(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
                             float radius, engine::Color color) {
   engine::Node& box = parent.AddChild(name);
@@ -48,15 +55,6 @@ engine::Node& AddRoundedBox(engine::Node& parent, const std::string& name, engin
   AddPiece(box, "CornerBR", {cx, -cy}, {2.0f * r, 2.0f * r}, "ui/circle", color);
   return box;
 }
-
-engine::Text& AddLabel(engine::Node& parent, const std::string& text, int fontSize, engine::Color color,
-                       engine::Color outline) {
-  engine::Text& label = AddDialogText(parent, "Label", text, {0.0f, 0.0f}, parent.rect().sizeDelta, fontSize, color);
-  label.outlines[0] = {true, outline, {3.0f, -3.0f}};
-  return label;
-}
-
-}  // namespace
 
 DialogLook DialogLook::ForTheme(int themeId) {
   using engine::Color;
@@ -80,21 +78,6 @@ engine::Node& AddDialog(engine::Node& canvas, const std::string& name, engine::V
       AddRoundedBox(dialog, "Title", {0.0f, size.y / 2.0f}, kRibbonSize, kRibbonSize.y / 2.0f, look.ribbon);
   AddLabel(ribbon, title, 64, look.ribbonText, Darker(look.ribbon, 0.6f));
   return dialog;
-}
-
-engine::Text& AddDialogText(engine::Node& parent, const std::string& name, const std::string& text, engine::Vec2 pos,
-                            engine::Vec2 size, int fontSize, engine::Color color) {
-  engine::Node& node = parent.AddChild(name);
-  node.rect().anchoredPosition = pos;
-  node.rect().sizeDelta = size;
-  auto& label = node.AddComponent<engine::Text>();
-  label.text = text;
-  label.fontSize = fontSize;
-  label.bold = true;
-  label.color = color;
-  label.raycastTarget = false;
-  node.AddComponent<TextFont>();
-  return label;
 }
 
 engine::Button& AddDialogButton(engine::Node& parent, const std::string& name, const std::string& label,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "game/shell/ScreenParts.h"
 
 namespace engine {
 class Button;
@@ -32,13 +33,14 @@ struct DialogLook {
 
 enum class ButtonKind { Primary, Secondary };
 
+/// An opaque rounded rectangle of `size` under `parent`: a horizontal and a vertical bar and a circle
+/// at each corner. Overlaps would show through a translucent colour, so the colour should be opaque.
+engine::Node& AddRoundedBox(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
+                            float radius, engine::Color color);
 /// A dialog object under `canvas`, centred, with its card of `size` and the title ribbon on its top edge.
 /// The object is the one that pops; the caller adds the Panel and the dialog's component.
 engine::Node& AddDialog(engine::Node& canvas, const std::string& name, engine::Vec2 size, const std::string& title,
                         const DialogLook& look);
-/// A wrapped, centred text in the language's font.
-engine::Text& AddDialogText(engine::Node& parent, const std::string& name, const std::string& text, engine::Vec2 pos,
-                            engine::Vec2 size, int fontSize, engine::Color color);
 /// A rounded button with a label that shrinks while pressed.
 engine::Button& AddDialogButton(engine::Node& parent, const std::string& name, const std::string& label,
                                 engine::Vec2 pos, engine::Vec2 size, ButtonKind kind, const DialogLook& look);

@@ -12,6 +12,7 @@
 #include "game/shell/Panel.h"
 #include "game/shell/PanelCatalogue.h"
 #include "game/shell/PanelManager.h"
+#include "game/shell/ScreenParts.h"
 
 namespace game {
 namespace {
@@ -19,24 +20,6 @@ namespace {
 void PauseLevelClocks(bool paused) {
   if (GameControl::single) GameControl::single->timePause(paused);
   if (NewGameControl::single) NewGameControl::single->timePause(paused);
-}
-
-/// Two bars on a round badge, the sign of a pause.
-void AddPauseSign(engine::Node& dialog, const DialogLook& look) {
-  engine::Node& badge = dialog.AddChild("Sign");
-  badge.rect().anchoredPosition = {0.0f, 170.0f};
-  badge.rect().sizeDelta = {220.0f, 220.0f};
-  auto& circle = badge.AddComponent<engine::Image>();
-  circle.sprite = "ui/circle";
-  circle.color = look.ribbon;
-  for (float x : {-32.0f, 32.0f}) {
-    engine::Node& bar = badge.AddChild(x < 0 ? "BarLeft" : "BarRight");
-    bar.rect().anchoredPosition = {x, 0.0f};
-    bar.rect().sizeDelta = {36.0f, 100.0f};
-    auto& image = bar.AddComponent<engine::Image>();
-    image.color = look.card;
-    image.raycastTarget = false;
-  }
 }
 
 }  // namespace
@@ -81,7 +64,7 @@ PausePanel& AddPausePanel(engine::Node& canvas, int themeId) {
   const DialogLook look = DialogLook::ForTheme(themeId);
   engine::Node& dialog =
       AddDialog(canvas, "PausePanel", {860.0f, 820.0f}, LanguageService::GetStringByKey("pause_title", "Paused"), look);
-  AddPauseSign(dialog, look);
+  AddPauseSign(dialog, "Sign", {0.0f, 170.0f}, 220.0f, look.ribbon, look.card);
   engine::Button& resume = AddDialogButton(dialog, "Resume", LanguageService::GetStringByKey("pause_resume", "Resume"),
                                            {0.0f, -60.0f}, {600.0f, 150.0f}, ButtonKind::Primary, look);
   engine::Button& home = AddDialogButton(dialog, "Home", LanguageService::GetStringByKey("pause_home", "Home"),

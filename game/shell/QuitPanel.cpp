@@ -73,7 +73,7 @@ QuitPanel& AddQuitPanel(engine::Node& canvas, int themeId) {
   const DialogLook look = DialogLook::ForTheme(themeId);
   engine::Node& dialog =
       AddDialog(canvas, "QuitPanel", {860.0f, 680.0f}, LanguageService::GetStringByKey("quit_title", "Quit"), look);
-  AddDialogText(dialog, "Message", LanguageService::GetStringByKey("quit_text", "Do you want to leave the game?"),
+  AddText(dialog, "Message", LanguageService::GetStringByKey("quit_text", "Do you want to leave the game?"),
                 {0.0f, 60.0f}, {740.0f, 260.0f}, 58, look.text);
   engine::Button& yes = AddDialogButton(dialog, "Yes", LanguageService::GetStringByKey("quit_yes", "Yes"),
                                         {-195.0f, -200.0f}, {330.0f, 150.0f}, ButtonKind::Secondary, look);

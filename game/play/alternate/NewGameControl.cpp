@@ -14,6 +14,7 @@
 #include "game/experiments/FullAdsTest.h"
 #include "game/i18n/LanguageText.h"
 #include "game/play/alternate/CategoryPlayCtrl.h"
+#include "game/play/alternate/NewSuccessPanel.h"
 #include "game/play/classic/Option.h"
 #include "game/profile/RecordData.h"
 #include "game/state/GameCommon.h"
@@ -121,6 +122,7 @@ void NewGameControl::Judgement() {
   // Read before the level rises: an absent bonus defaults to the levels passed before this one.
   const int bonus = GameCommon::bonus();
   Invoke("Success", 0.5, [this] { Success(); });
+  if (NewSuccessPanel::single) NewSuccessPanel::single->Init();
   RecordData::SetGamePassed(RecordData::GAME_PASSED() + 1);
   if (!isCategoryMode) {
     GameCommon::AddTotalLevelPass(1);
@@ -135,6 +137,10 @@ void NewGameControl::Judgement() {
 void NewGameControl::Success() {
   AttributionEventReport::MilestoneCheck(level);
   if (level >= FullAdsTest::GetLevel()) AskInterstitial();
+  if (NewSuccessPanel::single) {
+    NewSuccessPanel::single->SetPassReward(restTime);
+    NewSuccessPanel::single->Open();
+  }
 }
 
 }  // namespace game

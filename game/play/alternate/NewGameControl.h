@@ -39,6 +39,13 @@ class NewGameControl : public LevelControl {
   /// The level's end or the next question, as the banner leaves.
   void Judgement();
 
+  // The boosters, paid with a free item while the player holds one, otherwise with `price` coins;
+  // short of both, the shop opens and nothing happens.
+  void RemoveTwoOption(int price);
+  void ChangeQuestion(int price);
+  /// Clicks the right option for the player.
+  void ChooseAnswer(int price);
+
  protected:
   void Awake() override;
   void Start() override;

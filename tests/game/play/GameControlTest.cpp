@@ -29,6 +29,9 @@ class GameControlTest : public LevelFixture {
     GameCommon::SetLevel(level);
     Open("Game2");
     EXPECT_NE(GameControl::single, nullptr);
+    // The level starts on the roll; the test picks the category in its place.
+    game::PanelManager::single->CloseRollingPanel();
+    Seconds(0.4);
     GameControl::single->InitTrivia(category);
     Seconds(kOptionsIn);
     return *GameControl::single;
@@ -77,6 +80,8 @@ TEST_F(GameControlTest, ClicksBeforeTheOptionsHaveAppearedAreIgnored) {
   GameCommon::SetLevel(1);
   Open("Game2");
   GameControl& game = *GameControl::single;
+  game::PanelManager::single->CloseRollingPanel();
+  Seconds(0.4);
   game.InitTrivia("Animal");
   Seconds(0.2);
   EXPECT_FALSE(game.isStart);
@@ -152,7 +157,7 @@ TEST_F(GameControlTest, TheClockCountsDownStandsStillWhilePausedAndTimesOut) {
 TEST_F(GameControlTest, ARightAnswerCreditsTheSecondsLeftAfterTheNextTick) {
   GiveBank("Animal", 40);
   GameControl& game = StartLevel("Animal", 3);
-  while (game.targetTime > 25) Frames(1);
+  for (int frame = 0; frame < 600 && game.targetTime > 25; ++frame) Frames(1);
   Tap(OptionFor(game, true));
   Seconds(1.1);
   EXPECT_EQ(game.restTime, 24);
@@ -225,7 +230,8 @@ TEST_F(GameControlTest, APanelOpenedDuringTheTimeUpWaitDelaysTheFailure) {
   GiveBank("Animal", 40);
   GameControl& game = StartLevel("Animal", 3);
   engine::LogCapture log;
-  while (!game.isAnswered) Frames(1);  // the clock ran out
+  for (int frame = 0; frame < 3600 && !game.isAnswered; ++frame) Frames(1);  // the clock runs out
+  ASSERT_TRUE(game.isAnswered);
   game.Back();                          // the pause button in the two seconds before the failure
   Seconds(3.0);
   EXPECT_FALSE(log.Contains("Open Fail"));

@@ -6,6 +6,8 @@
 #include "game/i18n/LanguageText.h"
 #include "game/play/alternate/CategoryPlayCtrl.h"
 #include "game/play/alternate/NewGameControl.h"
+#include "game/play/alternate/NewSuccessPanel.h"
+#include "game/play/classic/NextBtn.h"
 #include "game/profile/RecordData.h"
 #include "game/state/GameCommon.h"
 
@@ -43,7 +45,8 @@ TEST_F(NewGameControlTest, ANewPlayerReadsTheListInFileOrderAcrossLevels) {
       AnswerRight(game);
     }
     EXPECT_EQ(GameCommon::level(), level + 1);
-    game.InitTrivia();  // the success panel's next-level button
+    ASSERT_NE(game::NewSuccessPanel::single, nullptr);
+    game::NewSuccessPanel::single->ContinueBtn->NewNext();  // the success panel's next-level button
     Seconds(kOptionsIn);
   }
   EXPECT_EQ(ids, (std::vector<std::string>{"c0", "c1", "c2", "c3", "c4", "c5"}));

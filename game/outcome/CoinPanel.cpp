@@ -1,0 +1,108 @@
+#include "game/outcome/CoinPanel.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "game/outcome/CounterLook.h"
+#include "game/play/alternate/NewGameControl.h"
+#include "game/play/classic/GameControl.h"
+#include "game/state/GameCommon.h"
+
+namespace game {
+
+void CoinPanel::Awake() { single = this; }
+
+void CoinPanel::OnDestroy() {
+  if (single == this) single = nullptr;
+}
+
+void CoinPanel::OnEnable() { UpdateCoin(); }
+
+void CoinPanel::Start() {
+  if (!KeepsDesignPlace()) PlaceOnWideCanvas(kWideX);
+}
+
+void CoinPanel::AddCoin_New(int count, bool normalSort) { StartSequence(GetCoinAnim_New(count, normalSort)); }
+
+engine::Sequence CoinPanel::GetCoinAnim_New(int count, bool normalSort) {
+  PauseLevel(GameControl::single);
+  PauseLevel(NewGameControl::single);
+  SetHighSorting();
+  GameCommon::SetCoin(GameCommon::totalCoin() + count);
+  AddAnim(kAddDelay, kAddInterval);
+  for (Theme_CoinAnim* coin : Burst(coinimg, kBurstCoins, {0.0f, 0.0f})) coin->Scatter();
+
+  co_await engine::Wait(kFlyInSeconds);
+  if (normalSort && !Showing(PanelId::rollingPanel)) SetNormalSorting();
+  if (GameControl::single) {
+    ResumeLevel(GameControl::single);
+  } else {
+    ResumeLevel(NewGameControl::single);
+  }
+}
+
+void CoinPanel::SpendCoin(int coast) {
+  GameCommon::SetCoin(GameCommon::totalCoin() - coast);
+  AddAnim(0.0, kSpendInterval);
+}
+
+void CoinPanel::AddAnim(double delay, double interval) {
+  const int to = GameCommon::totalCoin();
+  LabelCount count;
+  count.from = static_cast<float>(ShownCoins());
+  count.to = static_cast<float>(to);
+  count.delay = delay;
+  count.interval = interval;
+  count.show = [this](float value) {
+    if (cointext) cointext->text = std::to_string(static_cast<int>(value));
+  };
+  count.superseded = [to] { return GameCommon::totalCoin() != to; };
+  count.finish = [this] { UpdateCoin(); };
+  StartSequence(CountLabel(std::move(count)));
+}
+
+int CoinPanel::ShownCoins() const {
+  if (!cointext) return 0;
+  const std::string& shown = cointext->text;
+  int value = 0;
+  const auto result = std::from_chars(shown.data(), shown.data() + shown.size(), value);
+  return result.ec == std::errc() ? value : 0;
+}
+
+void CoinPanel::UpdateCoin() {
+  if (cointext) cointext->text = std::to_string(GameCommon::totalCoin());
+}
+
+void CoinPanel::OpenShopPanel() { OpenShop(); }
+
+void CoinPanel::SetShopButton(engine::Button& button) {
+  BindShopButton(button, [this] { OpenShopPanel(); });
+}
+
+void CoinPanel::SetHideSorting() {
+  engine::Log::Debug("Hide");
+  MoveUnder(hideSorting);
+}
+
+void CoinPanel::SetHighSorting() {
+  engine::Log::Debug("Where");
+  MoveUnder(highSorting);
+}
+
+void CoinPanel::SetNormalSorting() { MoveUnder(normalSorting); }
+
+CoinPanel& AddCoinPanel(engine::Node& parent, engine::Vec2 position, int themeId) {
+  CounterBody body = AddCounterBody(parent, "Coin", position, themeId, CounterIcon::Coin);
+  auto& panel = body.root->AddComponent<CoinPanel>();
+  body.Wire(panel);
+  panel.cointext = body.number;
+  panel.coinimg = [](engine::Node& at) -> Theme_CoinAnim& { return AddFlyingCoin(at); };
+  panel.SetShopButton(*body.plus);
+  panel.UpdateCoin();
+  return panel;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/play/CoinPayment.h"
+
+#include "game/outcome/CoinPanel.h"
+#include "game/state/GameCommon.h"
+
+namespace game {
+
+void PayCoins(int price) {
+  if (CoinPanel::single) {
+    CoinPanel::single->SpendCoin(price);
+  } else {
+    GameCommon::SetCoin(GameCommon::totalCoin() - price);
+  }
+}
+
+void GainCoins(int count, bool normalSort) {
+  if (CoinPanel::single) {
+    CoinPanel::single->AddCoin_New(count, normalSort);
+  } else {
+    GameCommon::AddCoin(count);
+  }
+}
+
+}  // namespace game

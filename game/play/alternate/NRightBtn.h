@@ -1,0 +1,16 @@
+// The reveal-answer booster of the alternate level: it clicks the right option for the player.
+#pragma once
+
+#include "game/play/alternate/NBoosterBtn.h"
+
+namespace game {
+
+class NRightBtn : public NBoosterBtnOf<NRightBtn> {
+ public:
+  static constexpr int kPrice = 35;
+  static constexpr const char* kItemKey = "NewRightNumbers";
+  static constexpr int kStartItems = 3;
+  static constexpr void (NewGameControl::*kBooster)(int) = &NewGameControl::ChooseAnswer;
+};
+
+}  // namespace game

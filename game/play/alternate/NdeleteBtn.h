@@ -1,0 +1,19 @@
+// The remove-two booster of the alternate level: two of the three wrong options disappear.
+#pragma once
+
+#include "game/play/alternate/NBoosterBtn.h"
+
+namespace game {
+
+class NdeleteBtn : public NBoosterBtnOf<NdeleteBtn> {
+ public:
+  static constexpr int kPrice = 15;
+  static constexpr const char* kItemKey = "NewDeleteNumbers";
+  static constexpr int kStartItems = 5;
+  static constexpr void (NewGameControl::*kBooster)(int) = &NewGameControl::RemoveTwoOption;
+
+ protected:
+  bool IsSpent(const NewGameControl& control) const override { return control.wasRemove; }
+};
+
+}  // namespace game

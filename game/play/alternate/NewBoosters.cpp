@@ -1,0 +1,126 @@
+// The alternate level's three boosters (declared in NewGameControl.h).
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+#include "game/analytics/AnalyticsMsg.h"
+#include "game/play/CoinPayment.h"
+#include "game/play/alternate/NRightBtn.h"
+#include "game/play/alternate/NdeleteBtn.h"
+#include "game/play/alternate/NewGameControl.h"
+#include "game/play/alternate/NresetBtn.h"
+#include "game/play/classic/Option.h"
+#include "game/profile/RecordData.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/PanelManager.h"
+#include "game/state/GameCommon.h"
+
+namespace game {
+namespace {
+
+void SetScale(Option* option, float scale) {
+  if (option) option->node().rect().localScale = {scale, scale};
+}
+
+/// Short of coins with no free item, the player is sent to the shop instead.
+bool SentToShop(int items, int price) {
+  if (items > 0 || GameCommon::totalCoin() >= price) return false;
+  if (PanelManager::single) PanelManager::single->OpenShopPanel();
+  return true;
+}
+
+/// A free item goes first; otherwise the price in coins.
+template <class Button>
+void PayFor(int price) {
+  const int items = Button::itemNums();
+  if (items > 0) {
+    Button::SetItemCount(items - 1);
+  } else {
+    PayCoins(price);
+  }
+}
+
+void Click() {
+  if (AudioManager::single) AudioManager::single->PlayClick();
+}
+
+}  // namespace
+
+void NewGameControl::RemoveTwoOption(int price) {
+  if (!isStart) {
+    engine::Log::Debug("not start until");
+    return;
+  }
+  if (wasRemove || isAnswered) return;
+  if (SentToShop(NdeleteBtn::itemNums(), price)) return;
+  wasRemove = true;
+
+  Option* right = nullptr;
+  std::vector<Option*> wrong;
+  for (Option* option : OptionsList) {
+    if (!option) continue;
+    if (option->option == answer()) {
+      right = option;
+      engine::Log::Debug(option->option);
+    } else {
+      wrong.push_back(option);
+    }
+  }
+  const int kept = wrong.empty() ? -1 : engine::Random::Range(0, static_cast<int>(wrong.size()));
+  SetScale(right, 1.0f);
+  for (int i = 0; i < static_cast<int>(wrong.size()); ++i) SetScale(wrong[static_cast<size_t>(i)], i == kept ? 1.0f : 0.0f);
+
+  PayFor<NdeleteBtn>(price);
+  Click();
+  RecordData::SetUseExcludeCount(RecordData::USE_EXCLUDE() + 1);
+  AnalyticsMsg::Report_UseItemExclude(index);
+}
+
+void NewGameControl::ChangeQuestion(int price) {
+  if (!isStart) {
+    engine::Log::Debug("not start until");
+    return;
+  }
+  if (wasChanged) {
+    engine::Log::Debug("has used");
+    return;
+  }
+  if (isAnswered) {
+    engine::Log::Debug("is answered");
+    return;
+  }
+  if (SentToShop(NresetBtn::itemNums(), price)) return;
+  AnalyticsMsg::Report_UseItemPass(index);
+  ReadQuestion();
+  wasChanged = true;
+  Click();
+  PayFor<NresetBtn>(price);
+  RecordData::SetUsePassCount(RecordData::USE_PASS() + 1);
+}
+
+void NewGameControl::ChooseAnswer(int price) {
+  if (chooseRight) return;
+  if (!isStart) {
+    engine::Log::Debug("not start until");
+    return;
+  }
+  if (isAnswered) {
+    engine::Log::Debug("is answered");
+    return;
+  }
+  if (SentToShop(NRightBtn::itemNums(), price)) return;
+  for (Option* option : OptionsList) {
+    if (!option || option->option != answer()) continue;
+    SetScale(option, 1.0f);
+    option->SetRight();
+    option->OnClickOption_New();
+    break;
+  }
+  chooseRight = true;
+  PayFor<NRightBtn>(price);
+  RecordData::SetUseHelpCount(RecordData::USE_HELP() + 1);
+  AnalyticsMsg::Report_UseItemHelp(index);
+}
+
+}  // namespace game

@@ -1,0 +1,132 @@
+#include "game/play/alternate/NewSuccessPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdService.h"
+#include "game/analytics/AnalyticsMsg.h"
+#include "game/i18n/PlaceholderText.h"
+#include "game/outcome/FamePanel.h"
+#include "game/play/alternate/NewPassBox.h"
+#include "game/play/alternate/Salute.h"
+#include "game/play/classic/NextBtn.h"
+#include "game/profile/PlayerLevelManager.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/ButtonColor.h"
+#include "game/shell/CutAnim.h"
+#include "game/state/GameCommon.h"
+
+namespace game {
+
+void NewSuccessPanel::Awake() {
+  single = this;
+  node().rect().localScale = {1.0f, 1.0f};
+  node().rect().anchoredPosition = {0.0f, 0.0f};
+  if (ADButton) adClick_ = ADButton->onClick.Subscribe([this] { WatchAds_WithCoin20(); });
+  if (ContinueBtn) {
+    ContinueBtn->closePanel = [this] { Close(); };
+    if (auto* button = ContinueBtn->GetComponent<engine::Button>()) {
+      nextClick_ = button->onClick.Subscribe([this] { ContinueBtn->NewNext(); });
+    }
+  }
+  if (HomeButton) homeClick_ = HomeButton->onClick.Subscribe([this] { BackHome(); });
+  SetButtonsShown(false, false);
+  if (smallBox) smallBox->node().SetActive(true);
+  node().SetActive(false);
+}
+
+void NewSuccessPanel::OnDestroy() {
+  if (single == this) single = nullptr;
+}
+
+bool NewSuccessPanel::isShowing() const { return node().activeSelf(); }
+
+void NewSuccessPanel::Init() {
+  engine::Log::Debug(">>> 通关面板初始化 <<<");
+  haswatchCoin = false;
+  if (smallBox) smallBox->InitBoxProgress();
+}
+
+void NewSuccessPanel::SetPassReward(int restTime) {
+  engine::Log::Debug(">>> 设置通关奖励 <<<");
+  rewardFame = restTime / 2;
+  AddReward();
+}
+
+void NewSuccessPanel::AddReward() {
+  if (fameText) fameText->text = FormatText("+{0}", {std::to_string(rewardFame)});
+  if (FamePanel::single) {
+    const engine::Vec2 from = fameimg ? fameimg->node().WorldPosition() : node().WorldPosition();
+    FamePanel::single->GetFame(rewardFame, from);
+  } else {
+    GameCommon::AddFame(rewardFame);
+  }
+  SetFameIcon();
+}
+
+void NewSuccessPanel::SetFameIcon() {
+  if (!fameimg || levelicon.empty()) return;
+  const int last = static_cast<int>(levelicon.size()) - 1;
+  fameimg->sprite = levelicon[static_cast<size_t>(std::clamp(PlayerLevelManager::level(), 0, last))];
+}
+
+void NewSuccessPanel::Open() {
+  SetFameIcon();
+  if (smallBox) smallBox->SetBoxProgress();
+  AudioManager::Play(&AudioManager::tongguan);
+  node().SetActive(true);
+  if (salute) salute->Play();
+}
+
+void NewSuccessPanel::SetButtonsShown(bool ad, bool next) {
+  if (ADButton) ADButton->node().SetActive(ad);
+  if (ContinueBtn) ContinueBtn->node().SetActive(next);
+}
+
+void NewSuccessPanel::ShowButton() {
+  engine::Log::Debug("showbutton");
+  if (ContinueBtn) ContinueBtn->SetLevelText();
+  if (AdService::Current().IsRewardedVideoLoaded() && !haswatchCoin) {
+    engine::Log::Debug("1");
+    if (ADButtonColor) ADButtonColor->SetNormal();
+    SetButtonsShown(true, true);
+    adtween.Kill();
+    if (ADButton) {
+      ADButton->node().rect().localScale = {1.0f, 1.0f};
+      adtween = engine::Tweens::Scale(ADButton->node(), 1.05f, 1.2f).Ease(ease).Loops(-1, engine::LoopType::Yoyo);
+    }
+    return;
+  }
+  SetButtonsShown(false, true);
+  engine::Log::Debug("2");
+}
+
+void NewSuccessPanel::WatchAds_WithCoin20() {
+  if (haswatchCoin || !AdService::Current().IsRewardedVideoLoaded()) return;
+  adtween.Kill();
+  if (ADButton) ADButton->node().rect().localScale = {1.0f, 1.0f};
+  if (AudioManager::single) AudioManager::single->PlayClick();
+  AnalyticsMsg::Report_RewardAd("levelpass2");
+  haswatchCoin = true;
+  if (ADButtonColor) ADButtonColor->SetGrey();
+}
+
+void NewSuccessPanel::Close() {
+  node().SetActive(false);
+  adtween.Kill();
+  SetButtonsShown(false, false);
+  engine::Log::Debug("停止");
+  if (salute) salute->Stop();
+}
+
+void NewSuccessPanel::BackHome() {
+  if (AudioManager::single) AudioManager::single->PlayClick();
+  if (CutAnim::single) CutAnim::single->LoadScene_NewStart();
+}
+
+}  // namespace game

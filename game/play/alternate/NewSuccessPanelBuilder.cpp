@@ -1,0 +1,146 @@
+// The look of the alternate success panel in both themes.
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/i18n/LanguageService.h"
+#include "game/i18n/PlaceholderText.h"
+#include "game/play/alternate/NewPassBox.h"
+#include "game/play/alternate/NewSuccessPanel.h"
+#include "game/play/alternate/RewardPieces.h"
+#include "game/play/alternate/Salute.h"
+#include "game/play/classic/NextBtn.h"
+#include "game/shell/ButtonColor.h"
+#include "game/shell/DialogLook.h"
+#include "game/shell/ScreenParts.h"
+
+namespace game {
+namespace {
+
+constexpr engine::Vec2 kCardSize{920.0f, 1000.0f};
+constexpr float kCardY = -60.0f;
+constexpr float kBarWidth = 620.0f;
+constexpr int kPlayerLevels = 8;
+
+/// A chest: body, band and a lid that lifts as the box opens.
+engine::Node& AddChest(engine::Node& parent, const char* name, engine::Vec2 pos, float scale, const DialogLook& look) {
+  engine::Node& chest = parent.AddChild(name);
+  chest.rect().anchoredPosition = pos;
+  chest.rect().sizeDelta = {220.0f, 200.0f};
+  chest.rect().localScale = {scale, scale};
+  const engine::Color wood = engine::Color::Hex(0xb5652b);
+  const engine::Color woodDark = engine::Color::Hex(0x7d3f17);
+  AddRoundedBox(chest, "Body", {0.0f, -30.0f}, {200.0f, 120.0f}, 22.0f, wood);
+  AddImage(chest, "Band", "", {0.0f, -30.0f}, {200.0f, 22.0f}, look.primary);
+  AddRoundedBox(chest, "Lock", {0.0f, -22.0f}, {40.0f, 46.0f}, 12.0f, woodDark);
+  engine::Node& lid = AddRoundedBox(chest, "Lid", {0.0f, 52.0f}, {216.0f, 64.0f}, 26.0f, woodDark);
+  AddImage(lid, "Band", "", {0.0f, 0.0f}, {216.0f, 18.0f}, look.primary);
+  return chest;
+}
+
+void BuildBox(NewPassBox& box, engine::Node& boxNode, const DialogLook& look) {
+  engine::Node& track = AddRoundedBox(boxNode, "Track", {-60.0f, 0.0f}, {kBarWidth + 24.0f, 72.0f}, 36.0f,
+                                      engine::Color::Hex(0x2b1d5c));
+  engine::Image& fill = AddImage(track, "Fill", "", {0.0f, 0.0f}, {kBarWidth - 20.0f, 44.0f}, look.primary);
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.fillAmount = 0.0f;
+  box.progressImg = &fill;
+  box.progressText = &AddText(track, "Steps", "0 / 10", {0.0f, 0.0f}, {300.0f, 60.0f}, 40, engine::Color::White());
+  box.progressText->outlines[0] = {true, engine::Color::Hex(0x2b1d5c), {2.0f, -2.0f}};
+
+  AddChest(boxNode, "Chest", {330.0f, 22.0f}, 0.42f, look);
+  AddCoinIcon(boxNode, {300.0f, -52.0f}, 40.0f);
+  box.rewardText = &AddText(boxNode, "Reward", "30", {360.0f, -52.0f}, {80.0f, 50.0f}, 38, look.text);
+  AddText(boxNode, "Caption",
+                LanguageService::GetStringByKey("levelpass_box", "Pass 10 levels to open the box!"), {0.0f, 80.0f},
+                {800.0f, 56.0f}, 38, look.text);
+
+  // The big box that opens at the tenth step, over the fame row's lower part.
+  engine::Node& opening = boxNode.AddChild("Opening");
+  opening.rect().anchoredPosition = {0.0f, 230.0f};
+  opening.rect().sizeDelta = {300.0f, 300.0f};
+  auto& group = opening.AddComponent<engine::CanvasGroup>();
+  group.alpha = 0.0f;
+  engine::Node& coinSpot = opening.AddChild("CoinSpot");
+  coinSpot.rect().anchoredPosition = {0.0f, 90.0f};
+  engine::Node& coin = AddCoinIcon(coinSpot, {0.0f, 0.0f}, 130.0f);
+  coin.rect().localScale = {0.0f, 0.0f};
+  engine::Node& chest = AddChest(opening, "Chest", {0.0f, -40.0f}, 1.0f, look);
+  box.canvasGroup = &group;
+  box.coinObj = &coin;
+  box.box = chest.Find("Lid");
+  box.boxSprite = {{{0.0f, 52.0f}, 0.0f}, {{8.0f, 70.0f}, -8.0f}, {{20.0f, 92.0f}, -18.0f}, {{34.0f, 112.0f}, -30.0f}};
+}
+
+}  // namespace
+
+NewSuccessPanel& AddNewSuccessPanel(engine::Node& canvas, int themeId) {
+  const DialogLook look = DialogLook::ForTheme(themeId);
+  engine::Node& root = canvas.AddChild("NewSuccessPanel");
+  root.rect().Stretch();
+  auto& dim = root.AddComponent<engine::Image>();
+  dim.color = {0.0f, 0.0f, 0.0f, 0.55f};
+
+  engine::Node& card = AddDialog(root, "Card", kCardSize,
+                                 LanguageService::GetStringByKey("levelpass_title", "Level complete!"), look);
+  card.rect().anchoredPosition = {0.0f, kCardY};
+
+  // Fame row.
+  engine::Node& fame = card.AddChild("Fame");
+  fame.rect().anchoredPosition = {0.0f, 275.0f - kCardY};
+  fame.rect().sizeDelta = {600.0f, 150.0f};
+  engine::Image& fameIcon = AddImage(fame, "Icon", "", {-90.0f, 0.0f}, {140.0f, 140.0f}, engine::Color::White());
+  fameIcon.preserveAspect = true;
+  engine::Text& fameText = AddText(fame, "Reward", "+0", {90.0f, 0.0f}, {240.0f, 110.0f}, 80, look.text);
+
+  engine::Node& boxNode = card.AddChild("SmallBox");
+  boxNode.rect().anchoredPosition = {0.0f, -130.0f - kCardY};
+  boxNode.rect().sizeDelta = {kCardSize.x, 200.0f};
+  auto& box = boxNode.AddComponent<NewPassBox>();
+  BuildBox(box, boxNode, look);
+
+  engine::Button& ad = AddDialogButton(
+      card, "ADButton", FormatText(LanguageService::GetStringByKey("levelpass_video", "Video: +{0}"), {"20"}),
+      {0.0f, -290.0f - kCardY}, {560.0f, 110.0f}, ButtonKind::Secondary, look);
+  AddCoinIcon(ad.node(), {220.0f, 0.0f}, 56.0f);
+  auto& adColor = ad.node().AddComponent<ButtonColor>();
+  engine::Node& adVeil = AddRoundedBox(ad.node(), "Grey", {0.0f, 0.0f}, {560.0f, 110.0f}, 44.0f,
+                                       engine::Color::Hex(0x8c8c96));
+  adVeil.SetSiblingIndex(6);  // under the label and the coin
+  auto& adVeilImage = adVeil.AddComponent<engine::Image>();
+  adVeilImage.color = engine::Color::Clear();
+  adVeilImage.raycastTarget = false;
+  adVeil.SetActive(false);
+  adColor.mask = &adVeilImage;
+
+  engine::Button& home = AddDialogButton(card, "Home", LanguageService::GetStringByKey("pause_home", "Home"),
+                                         {-290.0f, -440.0f - kCardY}, {260.0f, 120.0f}, ButtonKind::Secondary, look);
+  engine::Button& next = AddDialogButton(card, "ContinueBtn", "", {130.0f, -440.0f - kCardY}, {480.0f, 120.0f},
+                                         ButtonKind::Primary, look);
+  auto& nextBtn = next.node().AddComponent<NextBtn>();
+  if (engine::Node* label = next.node().Find("Label")) nextBtn.levelText = label->GetComponent<engine::Text>();
+
+  engine::Node& confetti = root.AddChild("Salute");
+  confetti.rect().Stretch();
+  auto& salute = confetti.AddComponent<Salute>();
+  salute.colors = {look.primary, look.ribbon, engine::Color::Hex(0xff7f66), engine::Color::Hex(0x2bb3a3),
+                   engine::Color::White()};
+
+  auto& panel = root.AddComponent<NewSuccessPanel>();
+  panel.salute = &salute;
+  panel.fameimg = &fameIcon;
+  for (int i = 0; i < kPlayerLevels; ++i) panel.levelicon.push_back("counters/level_" + std::to_string(i));
+  panel.fameText = &fameText;
+  panel.smallBox = &box;
+  panel.title = card.Find("Title");
+  panel.ADButton = &ad;
+  panel.ADButtonColor = &adColor;
+  panel.ContinueBtn = &nextBtn;
+  panel.HomeButton = &home;
+  return panel;
+}
+
+}  // namespace game

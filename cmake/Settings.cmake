@@ -13,4 +13,8 @@ set(QUIZZARO_ATTRIBUTION_TOKEN_150 "lvl150" CACHE STRING "Attribution event toke
 set(QUIZZARO_ATTRIBUTION_TOKEN_250 "lvl250" CACHE STRING "Attribution event token of milestone levelcomplete250")
 set(QUIZZARO_ATTRIBUTION_TOKEN_500 "lvl500" CACHE STRING "Attribution event token of milestone levelcomplete500")
 set(QUIZZARO_ATTRIBUTION_TOKEN_750 "lvl750" CACHE STRING "Attribution event token of milestone levelcomplete750")
+set(QUIZZARO_PRIVACY_URL "https://www.quizzaro.app/privacy" CACHE STRING "Privacy-policy page opened from the settings")
+set(QUIZZARO_SUPPORT_EMAIL "support@quizzaro.app" CACHE STRING "Address of the settings panel's contact mail")
+set(QUIZZARO_STORE_PAGE_URL "https://play.google.com/store/apps/details?id=app.quizzaro" CACHE STRING
+  "The app's own page in the app store, opened by the rating prompt")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)

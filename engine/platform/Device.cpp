@@ -1,6 +1,9 @@
 #include "engine/platform/Device.h"
 
+#include <sys/utsname.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <map>
 
 namespace engine {
@@ -43,6 +46,32 @@ std::string Device::SystemLanguage() {
     if (value && *value) return LanguageOfLocale(value);
   }
   return "Unknown";
+}
+
+namespace {
+
+std::string FirstLine(const char* path) {
+  std::ifstream file(path);
+  std::string line;
+  std::getline(file, line);
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+std::string Device::OperatingSystem() {
+  utsname names{};
+  if (uname(&names) != 0) return "Unknown";
+  return std::string(names.sysname) + " " + names.release;
+}
+
+std::string Device::Model() {
+  const std::string vendor = FirstLine("/sys/devices/virtual/dmi/id/sys_vendor");
+  const std::string product = FirstLine("/sys/devices/virtual/dmi/id/product_name");
+  if (!product.empty()) return vendor.empty() ? product : vendor + " " + product;
+  utsname names{};
+  return uname(&names) == 0 ? std::string(names.machine) : "Unknown";
 }
 
 void Device::SetSystemLanguageOverride(std::optional<std::string> language) { Override() = std::move(language); }

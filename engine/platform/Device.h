@@ -16,6 +16,11 @@ class Device {
   static void SetSystemLanguageOverride(std::optional<std::string> language);
   /// The English name of a POSIX locale name ("pt_BR.UTF-8", "de", "fr_FR@euro"); "Unknown" if none.
   static std::string LanguageOfLocale(const std::string& locale);
+  /// The operating system's name and release ("Linux 6.1.0-18-amd64").
+  static std::string OperatingSystem();
+  /// The device model: on the desktop the machine's vendor and product name as the firmware reports
+  /// them, else its processor architecture ("x86_64").
+  static std::string Model();
 };
 
 }  // namespace engine

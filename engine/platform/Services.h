@@ -7,9 +7,11 @@
 
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/AttributionService.h"
+#include "engine/platform/Browser.h"
 #include "engine/platform/CloudServices.h"
 #include "engine/platform/ConnectivityService.h"
 #include "engine/platform/CountryService.h"
+#include "engine/platform/PurchaseService.h"
 
 namespace engine {
 
@@ -20,6 +22,8 @@ class Services {
   static ConnectivityService& Connectivity();
   static CountryService& Country();
   static CloudServices& Cloud();
+  static Browser& WebBrowser();
+  static PurchaseService& Purchases();
 
   /// Replaces a service; nullptr goes back to the desktop one.
   static void Install(std::unique_ptr<AnalyticsService> service);
@@ -27,6 +31,8 @@ class Services {
   static void Install(std::unique_ptr<ConnectivityService> service);
   static void Install(std::unique_ptr<CountryService> service);
   static void Install(std::unique_ptr<CloudServices> service);
+  static void Install(std::unique_ptr<Browser> service);
+  static void Install(std::unique_ptr<PurchaseService> service);
   /// Drops every service; the next use makes the desktop ones again.
   static void Reset();
 };

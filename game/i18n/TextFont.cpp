@@ -15,9 +15,9 @@ std::string TextFont::FamilyFor(const std::string& language) {
 void TextFont::SetFont() {
   auto* text = GetComponent<engine::Text>();
   if (!text) return;
-  const std::string language = GameCommon::language();
-  text->font = FamilyFor(language);
-  if (language == "Japanese" || language == "Vietnamese") text->bold = true;
+  const std::string shown = language.empty() ? GameCommon::language() : language;
+  text->font = FamilyFor(shown);
+  if (shown == "Japanese" || shown == "Vietnamese") text->bold = true;
 }
 
 }  // namespace game

@@ -11,6 +11,10 @@ namespace game {
 
 class TextFont : public engine::Component {
  public:
+  /// The language whose font the element wears; empty for the current language. The language panel
+  /// shows each language's name in that language's own font.
+  std::string language;
+
   /// The family for a language name of the language list.
   static std::string FamilyFor(const std::string& language);
   /// Applies the rule to this element's text; runs at its start-up.

@@ -10,6 +10,7 @@
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/GameControl.h"
 #include "game/state/GameCommon.h"
+#include "game/shell/ShoppingPanel.h"
 
 namespace game {
 
@@ -76,7 +77,10 @@ void CoinPanel::UpdateCoin() {
   if (cointext) cointext->text = std::to_string(GameCommon::totalCoin());
 }
 
-void CoinPanel::OpenShopPanel() { OpenShop(); }
+void CoinPanel::OpenShopPanel() {
+  if (ShoppingPanel::single) ShoppingPanel::single->SetShop1();
+  OpenShop();
+}
 
 void CoinPanel::SetShopButton(engine::Button& button) {
   BindShopButton(button, [this] { OpenShopPanel(); });

@@ -7,6 +7,7 @@
 #include "game/outcome/CounterLook.h"
 #include "game/play/classic/GameControl.h"
 #include "game/state/GameCommon.h"
+#include "game/shell/ShoppingPanel.h"
 
 namespace game {
 
@@ -59,7 +60,10 @@ void EnergyPanel::UpdateEnergy() {
   if (engText) engText->text = std::to_string(GameCommon::energy());
 }
 
-void EnergyPanel::OpenShopPanel() { OpenShop(); }
+void EnergyPanel::OpenShopPanel() {
+  if (ShoppingPanel::single) ShoppingPanel::single->SetShop2();
+  OpenShop();
+}
 
 void EnergyPanel::SetShopButton(engine::Button& button) {
   BindShopButton(button, [this] { OpenShopPanel(); });

@@ -22,6 +22,7 @@
 #include "game/outcome/FailButton.h"
 #include "game/outcome/HeartShape.h"
 #include "game/outcome/RelifePanel.h"
+#include "game/play/CoinPayment.h"
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/GameControl.h"
 #include "game/play/classic/HintObject.h"
@@ -34,6 +35,7 @@
 #include "game/shell/PanelManager.h"
 #include "game/state/GameCommon.h"
 #include "game/shell/ScreenParts.h"
+#include "game/shell/ShoppingPanel.h"
 
 namespace game {
 namespace {
@@ -56,16 +58,6 @@ void CountersToNormal() {
 /// One heart fewer; a continue never leaves the count below zero.
 void TakeHeart() {
   if (GameCommon* state = GameCommon::single) state->SetRelifeCount(std::max(state->relife() - 1, 0));
-}
-
-/// Through the energy counter, which stores the new value and counts its label down; straight into
-/// the store when the scene shows no counter. The caller tests the balance.
-void PayEnergy(int price) {
-  if (EnergyPanel::single) {
-    EnergyPanel::single->SpendEnergy(price);
-  } else {
-    GameCommon::AddEnergy(-price);
-  }
 }
 
 }  // namespace
@@ -149,6 +141,7 @@ void FailPanel::RelifeByEnergy() {
   PanelManager* manager = PanelManager::single;
   if (GameCommon::energy() < kEnergyPrice) {
     if (manager) {
+      if (ShoppingPanel::single) ShoppingPanel::single->SetShop2();
       manager->SetSubPanel(PanelCatalogue::Find(PanelId::shopPanel));
       manager->OpenSubPanel();
     }

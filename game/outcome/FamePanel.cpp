@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/outcome/CounterLook.h"
+#include "game/outcome/SuccessPanel.h"
 #include "game/profile/PlayerLevelManager.h"
 #include "game/state/GameCommon.h"
 
@@ -77,7 +78,8 @@ engine::Sequence FamePanel::GetFameAnim(int from, int to, engine::Vec2 startPoin
   }
 
   co_await engine::Wait(kFlyInSeconds);
-  SetHideSorting();
+  // Over the classic success panel the counter stays in sight; the panel hides it when it closes.
+  if (!(SuccessPanel::single && SuccessPanel::single->isShowing())) SetHideSorting();
 }
 
 void FamePanel::SetFameText(int fame, int levelGrade) {

@@ -1,6 +1,7 @@
 #include "game/play/CoinPayment.h"
 
 #include "game/outcome/CoinPanel.h"
+#include "game/outcome/EnergyPanel.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -10,6 +11,14 @@ void PayCoins(int price) {
     CoinPanel::single->SpendCoin(price);
   } else {
     GameCommon::SetCoin(GameCommon::totalCoin() - price);
+  }
+}
+
+void PayEnergy(int price) {
+  if (EnergyPanel::single) {
+    EnergyPanel::single->SpendEnergy(price);
+  } else {
+    GameCommon::AddEnergy(-price);
   }
 }
 

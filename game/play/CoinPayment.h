@@ -1,11 +1,12 @@
-// Coins paid or won on a level screen: through the scene's coin counter, which stores the new total
-// and animates, or straight into the store when the scene shows no counter.
+// Coins or energy paid, coins won on a level screen: through the scene's counter, which stores the new
+// total and animates, or straight into the store when the scene shows no counter.
 #pragma once
 
 namespace game {
 
-/// Callers test the balance first.
+// Callers test the balance first.
 void PayCoins(int price);
+void PayEnergy(int price);
 /// `normalSort` false keeps the counter above the panels afterwards.
 void GainCoins(int count, bool normalSort);
 

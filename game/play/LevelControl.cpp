@@ -284,4 +284,39 @@ void LevelControl::OpenFailure() {
   if (PanelManager::single) PanelManager::single->OpenFailPanel();
 }
 
+bool LevelControl::BoosterReady(bool used, bool logRefusal) const {
+  if (!isStart) {
+    engine::Log::Debug("not start until");
+    return false;
+  }
+  if (used) {
+    if (logRefusal) engine::Log::Debug("has used");
+    return false;
+  }
+  if (isAnswered) {
+    if (logRefusal) engine::Log::Debug("is answered");
+    return false;
+  }
+  return true;
+}
+
+void LevelControl::KeepOneWrongOption() {
+  Option* right = nullptr;
+  std::vector<Option*> wrong;
+  for (Option* option : OptionsList) {
+    if (!option) continue;
+    if (option->option == answer()) {
+      right = option;
+      engine::Log::Debug(option->option);
+    } else {
+      wrong.push_back(option);
+    }
+  }
+  const int kept = wrong.empty() ? -1 : engine::Random::Range(0, static_cast<int>(wrong.size()));
+  SetScale(right, 1.0f);
+  for (int i = 0; i < static_cast<int>(wrong.size()); ++i) {
+    SetScale(wrong[static_cast<size_t>(i)], i == kept ? 1.0f : 0.0f);
+  }
+}
+
 }  // namespace game

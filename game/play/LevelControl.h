@@ -105,6 +105,14 @@ class LevelControl : public engine::Component {
   /// Opens the failure panel when the after-wrong or time-up wait is over.
   void OpenFailure();
 
+  /// Whether a booster may act on the question in play: the options are up (else "not start until"),
+  /// the booster is not `used` on it and it is not answered; `logRefusal` names those two refusals in
+  /// the log ("has used", "is answered").
+  bool BoosterReady(bool used, bool logRefusal) const;
+  /// The remove-two booster's effect: the right option and one wrong option drawn at random stay,
+  /// the other two shrink away.
+  void KeepOneWrongOption();
+
   bool tp_ = false;
 
  private:

@@ -9,6 +9,7 @@
 #include "game/boot/Loader.h"
 #include "game/boot/ProgressImg.h"
 #include "game/content/GameData.h"
+#include "game/experts/ExpertManager.h"
 #include "game/play/classic/GameTimer.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CutAnim.h"
@@ -66,6 +67,7 @@ void BuildBootScene(engine::Scene& scene) {
   // The components that live for the whole run; each moves itself to the persistent scene.
   AddAudioManager(scene.root());
   AddCutAnim(scene.root());
+  AddExpertManager(scene.root());
   scene.root().AddChild("GameTimer").AddComponent<GameTimer>();
 
   // Added last so the references above exist when its Awake chooses the scene and starts loading.

@@ -19,6 +19,7 @@
 #include "game/play/alternate/NewSuccessPanel.h"
 #include "game/play/alternate/CategoryPlayCtrl.h"
 #include "game/play/alternate/NewGameControl.h"
+#include "game/play/classic/ClassicBoosters.h"
 #include "game/play/classic/Clock.h"
 #include "game/play/classic/FailTextAnim.h"
 #include "game/play/classic/GameControl.h"
@@ -31,6 +32,8 @@
 #include "game/shell/GameLayout.h"
 #include "game/shell/PanelManager.h"
 #include "game/shell/PausePanel.h"
+#include "game/shell/RatePanel.h"
+#include "game/shell/ShoppingPanel.h"
 #include "game/state/GameCommon.h"
 #include "game/shell/ScreenParts.h"
 
@@ -166,6 +169,8 @@ void FinishLevelScreen(LevelScreen& screen, int themeId) {
   AddPausePanel(canvas, themeId);
   FailPanel& fail = AddFailPanel(canvas, themeId);
   fail.failButton->daoju = screen.buttons;
+  AddShoppingPanel(canvas, themeId);
+  AddRatePanel(canvas, themeId);
   AddPanelManager(canvas);
   for (engine::Node* layer : screen.highLayers) layer->SetAsLastSibling();
 }
@@ -186,6 +191,7 @@ void BuildGameScene(engine::Scene& scene, int themeId) {
   picture.SetActive(false);
   control.Picture = &image;
 
+  AddClassicBoosters(*screen.buttons, themeId);
   AddRollingPanel(*screen.canvas, themeId);
   FinishLevelScreen(screen, themeId);
 }

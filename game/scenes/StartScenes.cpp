@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/i18n/LanguageService.h"
+#include "game/i18n/ToggleGroupManager.h"
 #include "game/outcome/CoinPanel.h"
 #include "game/outcome/EnergyPanel.h"
 #include "game/outcome/FamePanel.h"
@@ -21,6 +22,9 @@
 #include "game/shell/PanelManager.h"
 #include "game/shell/PlayBtn.h"
 #include "game/shell/QuitPanel.h"
+#include "game/shell/SettingBtn.h"
+#include "game/shell/SettingPanel.h"
+#include "game/shell/ShoppingPanel.h"
 #include "game/shell/SparkBurst.h"
 #include "game/shell/StartAnim_theme1.h"
 #include "game/shell/StartAnim_theme2.h"
@@ -235,6 +239,7 @@ void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
     AddIntroTheme1(canvas, title, playbtn, std::move(things));
   }
   AddThemeButton(canvas, themeId);
+  AddSettingButton(canvas, {420.0f, -850.0f}, themeId);
 
   CoinPanel& coins = AddCoinPanel(canvas, {kCounterX, kCounterY}, themeId);
   engine::Node* secondHigh = nullptr;
@@ -245,7 +250,10 @@ void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
   }
 
   AddThemePanel(canvas, themeId);
+  AddLanguagePanel(canvas, themeId, play == StartPlay::Alternate);
   AddQuitPanel(canvas, themeId);
+  AddSettingPanel(canvas, themeId);
+  AddShoppingPanel(canvas, themeId);
   AddPanelManager(canvas);
   // Counters lifted by a reward draw over the panels' mask.
   secondHigh->SetAsLastSibling();

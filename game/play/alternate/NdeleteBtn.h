@@ -7,13 +7,12 @@ namespace game {
 
 class NdeleteBtn : public NBoosterBtnOf<NdeleteBtn> {
  public:
-  static constexpr int kPrice = 15;
   static constexpr const char* kItemKey = "NewDeleteNumbers";
   static constexpr int kStartItems = 5;
   static constexpr void (NewGameControl::*kBooster)(int) = &NewGameControl::RemoveTwoOption;
+  static constexpr bool LevelControl::*kSpent = &LevelControl::wasRemove;
 
- protected:
-  bool IsSpent(const NewGameControl& control) const override { return control.wasRemove; }
+  static int price() { return 15; }
 };
 
 }  // namespace game

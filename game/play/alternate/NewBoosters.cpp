@@ -1,8 +1,5 @@
 // The alternate level's three boosters (declared in NewGameControl.h).
-#include <vector>
-
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/play/CoinPayment.h"
@@ -48,29 +45,10 @@ void Click() {
 }  // namespace
 
 void NewGameControl::RemoveTwoOption(int price) {
-  if (!isStart) {
-    engine::Log::Debug("not start until");
-    return;
-  }
-  if (wasRemove || isAnswered) return;
+  if (!BoosterReady(wasRemove, false)) return;
   if (SentToShop(NdeleteBtn::itemNums(), price)) return;
   wasRemove = true;
-
-  Option* right = nullptr;
-  std::vector<Option*> wrong;
-  for (Option* option : OptionsList) {
-    if (!option) continue;
-    if (option->option == answer()) {
-      right = option;
-      engine::Log::Debug(option->option);
-    } else {
-      wrong.push_back(option);
-    }
-  }
-  const int kept = wrong.empty() ? -1 : engine::Random::Range(0, static_cast<int>(wrong.size()));
-  SetScale(right, 1.0f);
-  for (int i = 0; i < static_cast<int>(wrong.size()); ++i) SetScale(wrong[static_cast<size_t>(i)], i == kept ? 1.0f : 0.0f);
-
+  KeepOneWrongOption();
   PayFor<NdeleteBtn>(price);
   Click();
   RecordData::SetUseExcludeCount(RecordData::USE_EXCLUDE() + 1);
@@ -78,18 +56,7 @@ void NewGameControl::RemoveTwoOption(int price) {
 }
 
 void NewGameControl::ChangeQuestion(int price) {
-  if (!isStart) {
-    engine::Log::Debug("not start until");
-    return;
-  }
-  if (wasChanged) {
-    engine::Log::Debug("has used");
-    return;
-  }
-  if (isAnswered) {
-    engine::Log::Debug("is answered");
-    return;
-  }
+  if (!BoosterReady(wasChanged, true)) return;
   if (SentToShop(NresetBtn::itemNums(), price)) return;
   AnalyticsMsg::Report_UseItemPass(index);
   ReadQuestion();
@@ -100,15 +67,7 @@ void NewGameControl::ChangeQuestion(int price) {
 }
 
 void NewGameControl::ChooseAnswer(int price) {
-  if (chooseRight) return;
-  if (!isStart) {
-    engine::Log::Debug("not start until");
-    return;
-  }
-  if (isAnswered) {
-    engine::Log::Debug("is answered");
-    return;
-  }
+  if (chooseRight || !BoosterReady(false, true)) return;
   if (SentToShop(NRightBtn::itemNums(), price)) return;
   for (Option* option : OptionsList) {
     if (!option || option->option != answer()) continue;

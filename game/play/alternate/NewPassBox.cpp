@@ -71,10 +71,7 @@ void NewPassBox::BoxAnim() { StartSequence(OpenSequence(), "BoxAnim"); }
 engine::Sequence NewPassBox::OpenSequence() {
   for (const Frame& frame : boxSprite) {
     co_await engine::Wait(0.15);
-    if (box) {
-      box->rect().anchoredPosition = frame.position;
-      box->rect().localRotation = frame.rotation;
-    }
+    if (box) ApplyLidPose(*box, frame);
   }
   if (!coinObj) {
     GetReward();
@@ -102,10 +99,7 @@ void NewPassBox::ResetBoxAnim() {
       coinObj->rect().localScale = {0.0f, 0.0f};
       coinObj->rect().anchoredPosition = {0.0f, 0.0f};
     }
-    if (box && !boxSprite.empty()) {
-      box->rect().anchoredPosition = boxSprite.front().position;
-      box->rect().localRotation = boxSprite.front().rotation;
-    }
+    if (box && !boxSprite.empty()) ApplyLidPose(*box, boxSprite.front());
   };
   if (!canvasGroup) {
     reset();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/play/alternate/RewardPieces.h"
 
 namespace engine {
 class CanvasGroup;
@@ -23,10 +24,7 @@ class NewPassBox : public engine::Component {
   static constexpr int kSteps = 10;
 
   /// One pose of the lid while the box opens.
-  struct Frame {
-    engine::Vec2 position;
-    float rotation = 0.0f;
-  };
+  using Frame = LidPose;
 
   /// Opacity of the opening box; it is seen only while the box opens.
   engine::CanvasGroup* canvasGroup = nullptr;

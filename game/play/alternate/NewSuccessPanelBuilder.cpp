@@ -25,33 +25,12 @@ constexpr float kCardY = -60.0f;
 constexpr float kBarWidth = 620.0f;
 constexpr int kPlayerLevels = 8;
 
-/// A chest: body, band and a lid that lifts as the box opens.
-engine::Node& AddChest(engine::Node& parent, const char* name, engine::Vec2 pos, float scale, const DialogLook& look) {
-  engine::Node& chest = parent.AddChild(name);
-  chest.rect().anchoredPosition = pos;
-  chest.rect().sizeDelta = {220.0f, 200.0f};
-  chest.rect().localScale = {scale, scale};
-  const engine::Color wood = engine::Color::Hex(0xb5652b);
-  const engine::Color woodDark = engine::Color::Hex(0x7d3f17);
-  AddRoundedBox(chest, "Body", {0.0f, -30.0f}, {200.0f, 120.0f}, 22.0f, wood);
-  AddImage(chest, "Band", "", {0.0f, -30.0f}, {200.0f, 22.0f}, look.primary);
-  AddRoundedBox(chest, "Lock", {0.0f, -22.0f}, {40.0f, 46.0f}, 12.0f, woodDark);
-  engine::Node& lid = AddRoundedBox(chest, "Lid", {0.0f, 52.0f}, {216.0f, 64.0f}, 26.0f, woodDark);
-  AddImage(lid, "Band", "", {0.0f, 0.0f}, {216.0f, 18.0f}, look.primary);
-  return chest;
-}
-
 void BuildBox(NewPassBox& box, engine::Node& boxNode, const DialogLook& look) {
-  engine::Node& track = AddRoundedBox(boxNode, "Track", {-60.0f, 0.0f}, {kBarWidth + 24.0f, 72.0f}, 36.0f,
-                                      engine::Color::Hex(0x2b1d5c));
-  engine::Image& fill = AddImage(track, "Fill", "", {0.0f, 0.0f}, {kBarWidth - 20.0f, 44.0f}, look.primary);
-  fill.fillMethod = engine::FillMethod::Horizontal;
-  fill.fillAmount = 0.0f;
-  box.progressImg = &fill;
-  box.progressText = &AddText(track, "Steps", "0 / 10", {0.0f, 0.0f}, {300.0f, 60.0f}, 40, engine::Color::White());
-  box.progressText->outlines[0] = {true, engine::Color::Hex(0x2b1d5c), {2.0f, -2.0f}};
+  const StepBar bar = AddStepBar(boxNode, {-60.0f, 0.0f}, kBarWidth, look);
+  box.progressImg = bar.fill;
+  box.progressText = bar.label;
 
-  AddChest(boxNode, "Chest", {330.0f, 22.0f}, 0.42f, look);
+  AddChest(boxNode, "Chest", {330.0f, 22.0f}, 0.42f, ChestColors::Wooden(look));
   AddCoinIcon(boxNode, {300.0f, -52.0f}, 40.0f);
   box.rewardText = &AddText(boxNode, "Reward", "30", {360.0f, -52.0f}, {80.0f, 50.0f}, 38, look.text);
   AddText(boxNode, "Caption",
@@ -68,11 +47,11 @@ void BuildBox(NewPassBox& box, engine::Node& boxNode, const DialogLook& look) {
   coinSpot.rect().anchoredPosition = {0.0f, 90.0f};
   engine::Node& coin = AddCoinIcon(coinSpot, {0.0f, 0.0f}, 130.0f);
   coin.rect().localScale = {0.0f, 0.0f};
-  engine::Node& chest = AddChest(opening, "Chest", {0.0f, -40.0f}, 1.0f, look);
+  engine::Node& chest = AddChest(opening, "Chest", {0.0f, -40.0f}, 1.0f, ChestColors::Wooden(look));
   box.canvasGroup = &group;
   box.coinObj = &coin;
   box.box = chest.Find("Lid");
-  box.boxSprite = {{{0.0f, 52.0f}, 0.0f}, {{8.0f, 70.0f}, -8.0f}, {{20.0f, 92.0f}, -18.0f}, {{34.0f, 112.0f}, -30.0f}};
+  box.boxSprite = ChestOpeningPoses();
 }
 
 }  // namespace
@@ -106,15 +85,7 @@ NewSuccessPanel& AddNewSuccessPanel(engine::Node& canvas, int themeId) {
       card, "ADButton", FormatText(LanguageService::GetStringByKey("levelpass_video", "Video: +{0}"), {"20"}),
       {0.0f, -290.0f - kCardY}, {560.0f, 110.0f}, ButtonKind::Secondary, look);
   AddCoinIcon(ad.node(), {220.0f, 0.0f}, 56.0f);
-  auto& adColor = ad.node().AddComponent<ButtonColor>();
-  engine::Node& adVeil = AddRoundedBox(ad.node(), "Grey", {0.0f, 0.0f}, {560.0f, 110.0f}, 44.0f,
-                                       engine::Color::Hex(0x8c8c96));
-  adVeil.SetSiblingIndex(6);  // under the label and the coin
-  auto& adVeilImage = adVeil.AddComponent<engine::Image>();
-  adVeilImage.color = engine::Color::Clear();
-  adVeilImage.raycastTarget = false;
-  adVeil.SetActive(false);
-  adColor.mask = &adVeilImage;
+  ButtonColor& adColor = AddGreyLook(ad, {560.0f, 110.0f});
 
   engine::Button& home = AddDialogButton(card, "Home", LanguageService::GetStringByKey("pause_home", "Home"),
                                          {-290.0f, -440.0f - kCardY}, {260.0f, 120.0f}, ButtonKind::Secondary, look);

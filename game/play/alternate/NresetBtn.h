@@ -7,13 +7,12 @@ namespace game {
 
 class NresetBtn : public NBoosterBtnOf<NresetBtn> {
  public:
-  static constexpr int kPrice = 25;
   static constexpr const char* kItemKey = "NewResetNumbers";
   static constexpr int kStartItems = 3;
   static constexpr void (NewGameControl::*kBooster)(int) = &NewGameControl::ChangeQuestion;
+  static constexpr bool LevelControl::*kSpent = &LevelControl::wasChanged;
 
- protected:
-  bool IsSpent(const NewGameControl& control) const override { return control.wasChanged; }
+  static int price() { return 25; }
 };
 
 }  // namespace game

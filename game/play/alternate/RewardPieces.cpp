@@ -1,7 +1,12 @@
 #include "game/play/alternate/RewardPieces.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/shell/ButtonColor.h"
+#include "game/shell/DialogLook.h"
+#include "game/shell/ScreenParts.h"
 
 namespace game {
 namespace {
@@ -15,6 +20,10 @@ void AddDisc(engine::Node& parent, const char* name, float size, engine::Color c
   image.raycastTarget = false;
 }
 
+/// The pieces a rounded box is made of; the grey face goes right above them.
+constexpr int kRoundedBoxPieces = 6;
+constexpr engine::Color kTrack = engine::Color::Hex(0x2b1d5c);
+
 }  // namespace
 
 engine::Node& AddCoinIcon(engine::Node& parent, engine::Vec2 pos, float size) {
@@ -25,6 +34,61 @@ engine::Node& AddCoinIcon(engine::Node& parent, engine::Vec2 pos, float size) {
   AddDisc(coin, "Face", size * 0.8f, engine::Color::Hex(0xffc83d));
   AddDisc(coin, "Mark", size * 0.42f, engine::Color::Hex(0xffe896));
   return coin;
+}
+
+ChestColors ChestColors::Wooden(const DialogLook& look) {
+  return {engine::Color::Hex(0xb5652b), engine::Color::Hex(0x7d3f17), look.primary};
+}
+
+ChestColors ChestColors::Golden() {
+  return {engine::Color::Hex(0xffc83d), engine::Color::Hex(0xd69614), engine::Color::Hex(0x9a5a10)};
+}
+
+engine::Node& AddChest(engine::Node& parent, const char* name, engine::Vec2 pos, float scale,
+                       const ChestColors& colors) {
+  engine::Node& chest = parent.AddChild(name);
+  chest.rect().anchoredPosition = pos;
+  chest.rect().sizeDelta = {220.0f, 200.0f};
+  chest.rect().localScale = {scale, scale};
+  AddRoundedBox(chest, "Body", {0.0f, -30.0f}, {200.0f, 120.0f}, 22.0f, colors.body);
+  AddImage(chest, "Band", "", {0.0f, -30.0f}, {200.0f, 22.0f}, colors.band);
+  AddRoundedBox(chest, "Lock", {0.0f, -22.0f}, {40.0f, 46.0f}, 12.0f, colors.dark);
+  engine::Node& lid = AddRoundedBox(chest, "Lid", {0.0f, 52.0f}, {216.0f, 64.0f}, 26.0f, colors.dark);
+  AddImage(lid, "Band", "", {0.0f, 0.0f}, {216.0f, 18.0f}, colors.band);
+  return chest;
+}
+
+std::vector<LidPose> ChestOpeningPoses() {
+  return {{{0.0f, 52.0f}, 0.0f}, {{8.0f, 70.0f}, -8.0f}, {{20.0f, 92.0f}, -18.0f}, {{34.0f, 112.0f}, -30.0f}};
+}
+
+void ApplyLidPose(engine::Node& lid, const LidPose& pose) {
+  lid.rect().anchoredPosition = pose.position;
+  lid.rect().localRotation = pose.rotation;
+}
+
+StepBar AddStepBar(engine::Node& parent, engine::Vec2 pos, float width, const DialogLook& look) {
+  engine::Node& track = AddRoundedBox(parent, "Track", pos, {width + 24.0f, 72.0f}, 36.0f, kTrack);
+  StepBar bar;
+  bar.fill = &AddImage(track, "Fill", "", {0.0f, 0.0f}, {width - 20.0f, 44.0f}, look.primary);
+  bar.fill->fillMethod = engine::FillMethod::Horizontal;
+  bar.fill->fillAmount = 0.0f;
+  bar.label = &AddText(track, "Steps", "0 / 10", {0.0f, 0.0f}, {300.0f, 60.0f}, 40, engine::Color::White());
+  bar.label->outlines[0] = {true, kTrack, {2.0f, -2.0f}};
+  return bar;
+}
+
+ButtonColor& AddGreyLook(engine::Button& button, engine::Vec2 size) {
+  engine::Node& node = button.node();
+  auto& color = node.AddComponent<ButtonColor>();
+  engine::Node& veil = AddRoundedBox(node, "Grey", {0.0f, 0.0f}, size, 44.0f, engine::Color::Hex(0x8c8c96));
+  veil.SetSiblingIndex(kRoundedBoxPieces);
+  auto& veilImage = veil.AddComponent<engine::Image>();
+  veilImage.color = engine::Color::Clear();
+  veilImage.raycastTarget = false;
+  veil.SetActive(false);
+  color.mask = &veilImage;
+  return color;
 }
 
 }  // namespace game

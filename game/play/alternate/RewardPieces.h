@@ -1,16 +1,60 @@
-// Small pictures the alternate level's boosters and success panel share, drawn from the packaged
-// shapes so they look alike in both themes.
+// Small pictures the level-passed screens of both plays share (coins, reward chests, the ten-step bar,
+// the grey look of video buttons), drawn from the packaged shapes so they look alike in both themes.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+class Button;
+class Image;
 class Node;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
+class ButtonColor;
+struct DialogLook;
+
 /// A gold coin of diameter `size` centred at `pos`.
 engine::Node& AddCoinIcon(engine::Node& parent, engine::Vec2 pos, float size);
+
+struct ChestColors {
+  engine::Color body;
+  engine::Color dark;
+  engine::Color band;
+
+  /// Brown wood with bands of the theme's accent.
+  static ChestColors Wooden(const DialogLook& look);
+  /// Gold with dark amber bands.
+  static ChestColors Golden();
+};
+
+/// A chest of 220 × 200 × `scale`: body, band, lock and, drawn last, a lid "Lid" at local (0, 52).
+engine::Node& AddChest(engine::Node& parent, const char* name, engine::Vec2 pos, float scale,
+                       const ChestColors& colors);
+
+/// One pose of a chest lid while the chest opens.
+struct LidPose {
+  engine::Vec2 position;
+  float rotation = 0.0f;
+};
+/// The lid of AddChest from closed (first) to wide open (last).
+std::vector<LidPose> ChestOpeningPoses();
+void ApplyLidPose(engine::Node& lid, const LidPose& pose);
+
+/// The ten-step bar: a dark track of `width` with the accent fill (horizontal, empty) and the
+/// "{0} / 10" label over it.
+struct StepBar {
+  engine::Image* fill = nullptr;
+  engine::Text* label = nullptr;
+};
+StepBar AddStepBar(engine::Node& parent, engine::Vec2 pos, float width, const DialogLook& look);
+
+/// The grey look of a rounded dialog button of `size`: a grey face under its label and icons, shown
+/// by the returned ButtonColor's SetGrey.
+ButtonColor& AddGreyLook(engine::Button& button, engine::Vec2 size);
 
 }  // namespace game

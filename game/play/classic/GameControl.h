@@ -26,6 +26,11 @@ class GameControl : public LevelControl {
   void ReadQuestion() override;
   void Check(Option& option) override;
 
+  // The energy boosters; the first use of each ever is free. Short of energy after that, the shop
+  // opens and nothing happens.
+  void RemoveTwoOption(int price);
+  void ChangeQuestion(int price);
+
  protected:
   void Awake() override;
   void Start() override;

@@ -107,8 +107,14 @@ TEST_F(WebPResourcesTest, ImageShowsThePicture) {
   ASSERT_TRUE(engine::Renderer::SavePng(shot.string()));
 
   // The flag stretched over the whole screen: each horizontal band shows the source's colour.
-  SDL_Surface* drawn = SDL_ConvertSurfaceFormat(IMG_Load(shot.string().c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Surface* source = SDL_ConvertSurfaceFormat(IMG_Load(BuiltFlag().string().c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
+  auto loadArgb = [](const fs::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    return argb;
+  };
+  SDL_Surface* drawn = loadArgb(shot);
+  SDL_Surface* source = loadArgb(BuiltFlag());
   ASSERT_TRUE(drawn && source);
   for (const float v : {0.15f, 0.5f, 0.85f}) {
     auto at = [v](SDL_Surface* s) {

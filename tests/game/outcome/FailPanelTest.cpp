@@ -71,6 +71,8 @@ class FailPanelTest : public LevelFixture {
     game::AdService::Install(std::make_unique<RecordingAds>(&interstitials));
     GiveBank("Animal", 40);
     GiveList("English", 40);
+    // The rating prompt of levels 5, 10 and 15 would hold the failure back; it is not looked at here.
+    game::MPlayerPrefs::SetInt("AlreadyRate", 1);
   }
   void TearDown() override {
     LevelFixture::TearDown();
@@ -311,6 +313,7 @@ TEST_F(FailPanelTest, TheFailureInterstitialComesAtMostEveryThirtySecondsAndNotO
     SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.secondsSinceLast << " s");
     engine::Store::UseInMemory();
     game::MPlayerPrefs::SetLanguage("English");
+    game::MPlayerPrefs::SetInt("AlreadyRate", 1);
     interstitials.clear();
     game::GameControl& game = StartClassic(c.level);
     Fail(game);

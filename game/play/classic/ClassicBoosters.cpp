@@ -1,0 +1,27 @@
+#include "game/play/classic/ClassicBoosters.h"
+
+#include "engine/ui/Image.h"
+#include "game/i18n/LanguageService.h"
+#include "game/play/BoosterFace.h"
+#include "game/play/classic/deleteBtn.h"
+#include "game/play/classic/resetBtn.h"
+
+namespace game {
+namespace {
+
+/// The bolt of the energy counter.
+engine::Node& AddEnergyIcon(engine::Node& parent, engine::Vec2 pos, float size) {
+  return AddImage(parent, "Energy", "counters/energy", pos, {size, size}, engine::Color::White(), true).node();
+}
+
+}  // namespace
+
+void AddClassicBoosters(engine::Node& buttons, int themeId) {
+  const DialogLook look = DialogLook::ForTheme(themeId);
+  AddBooster<deleteBtn>(buttons, "deleteBtn", LanguageService::GetStringByKey("booster_remove", "50/50"),
+                        -kBoosterSpacing / 2.0f, AddEnergyIcon, look);
+  AddBooster<resetBtn>(buttons, "resetBtn", LanguageService::GetStringByKey("booster_change", "Skip"),
+                       kBoosterSpacing / 2.0f, AddEnergyIcon, look);
+}
+
+}  // namespace game

@@ -1,0 +1,322 @@
+#include "game/shell/ShoppingPanel.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdService.h"
+#include "game/analytics/AnalyticsMsg.h"
+#include "game/boot/loading.h"
+#include "game/experiments/ExperimentReports.h"
+#include "game/i18n/LanguageService.h"
+#include "game/i18n/PlaceholderText.h"
+#include "game/outcome/EnergyPanel.h"
+#include "game/play/CoinPayment.h"
+#include "game/play/alternate/NewGameControl.h"
+#include "game/play/classic/GameControl.h"
+#include "game/play/classic/HintObject.h"
+#include "game/play/classic/LevelPieces.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/ButtonColor.h"
+#include "game/shell/DialogLook.h"
+#include "game/shell/Panel.h"
+#include "game/shell/PanelCatalogue.h"
+#include "game/shell/PanelManager.h"
+#include "game/shell/ScreenParts.h"
+#include "game/shell/ShopProducts.h"
+#include "game/state/GameCommon.h"
+#include "game/state/MPlayerPrefs.h"
+
+namespace game {
+namespace {
+
+constexpr int kShop1Reward = 0;
+constexpr int kShop2Reward = 1;
+constexpr int kShop1VideoCoins = 15;
+constexpr int kShop2VideoEnergy = 20;
+
+struct Recharge {
+  const char* price;
+  int coins;
+};
+constexpr std::array<Recharge, 5> kRecharges{{{"0.99", 100}, {"4.99", 600}, {"9.99", 1500}, {"19.99", 0}, {"29.99", 0}}};
+
+void Click() { AudioManager::Play(&AudioManager::click); }
+
+bool ExpertPanelShown() {
+  const Panel* expert = PanelCatalogue::Find(PanelId::expertPanel);
+  return expert && expert->node().activeSelf();
+}
+
+void AddEnergyCredit(int count) {
+  if (EnergyPanel::single) {
+    EnergyPanel::single->AddEnergy(count, true);
+  } else {
+    GameCommon::AddEnergy(count);
+  }
+}
+
+}  // namespace
+
+void ShoppingPanel::Awake() {
+  single = this;
+  PanelCatalogue::RegisterDialog(PanelId::shopPanel, *this);
+}
+
+void ShoppingPanel::OnDestroy() {
+  if (single == this) single = nullptr;
+}
+
+void ShoppingPanel::OnEnable() {
+  if (MPlayerPrefs::GetInt(kAdForFree) == 1) {
+    if (freebtn) freebtn->SetActive(false);
+    if (freebtn2) freebtn2->SetActive(false);
+  }
+  UpdateBtn();
+  const bool canBuy = engine::Services::Purchases().IsAvailable();
+  for (ButtonColor* look : buyButtons) {
+    if (canBuy) {
+      look->SetNormal();
+    } else {
+      look->SetGrey();
+    }
+  }
+  if (GameControl::single) GameControl::single->timePause(true);
+  if (NewGameControl::single && NewGameControl::single->isStart) NewGameControl::single->timePause(true);
+}
+
+void ShoppingPanel::OnDisable() {
+  if (GameControl::single && !ExpertPanelShown()) GameControl::single->timePause(false);
+  if (NewGameControl::single && NewGameControl::single->isStart) NewGameControl::single->timePause(false);
+}
+
+void ShoppingPanel::SetShop1() {
+  if (shop1) shop1->SetActive(true);
+  if (shop2) shop2->SetActive(false);
+}
+
+void ShoppingPanel::SetShop2() {
+  if (shop1) shop1->SetActive(false);
+  if (shop2) shop2->SetActive(true);
+}
+
+void ShoppingPanel::Close() {
+  if (PanelManager::single) PanelManager::single->CloseShopPanel();
+}
+
+void ShoppingPanel::ClosePanel() {
+  Close();
+  Click();
+}
+
+void ShoppingPanel::UpdateBtn() {
+  if (loading1) loading1->updateState();
+  if (loading2) loading2->updateState();
+}
+
+void ShoppingPanel::WacthAds_shop1() { WatchVideo(kShop1Reward, "shop1"); }
+
+void ShoppingPanel::WacthAds_shop2() { WatchVideo(kShop2Reward, "shop2"); }
+
+void ShoppingPanel::WatchVideo(int rewardType, const char* placement) {
+  if (!AdService::Current().IsRewardedVideoLoaded()) return;
+  Click();
+  // The ad facade of this build has no rewarded-video request yet; this reward type is what it would pay.
+  engine::Log::Warning("no rewarded-video request for reward type " + std::to_string(rewardType) + " in this build");
+  AnalyticsMsg::Report_RewardAd(placement);
+  ExperimentReports::VideoAsked(placement);
+}
+
+void ShoppingPanel::BuyComsumable(int i) {
+  if (i < 0 || i >= static_cast<int>(kShopProducts.size())) {
+    engine::Log::Warning("no shop product " + std::to_string(i));
+    return;
+  }
+  engine::Handle<ShoppingPanel> self(this);
+  engine::Services::Purchases().Purchase(kShopProducts[static_cast<size_t>(i)].id,
+                                         [self, i](engine::PurchaseResult result) {
+                                           if (result == engine::PurchaseResult::Completed) {
+                                             CreditPurchase(kShopProducts[static_cast<size_t>(i)].kind);
+                                             AnalyticsMsg::Report_Purchase(kShopProducts[static_cast<size_t>(i)].name);
+                                           }
+                                           if (ShoppingPanel* shop = self.Get()) shop->OnPurchaseEnded(i, result);
+                                         });
+  Click();
+}
+
+void ShoppingPanel::OnPurchaseEnded(int product, engine::PurchaseResult result) {
+  switch (result) {
+    case engine::PurchaseResult::Completed:
+      if (product == kNoAdsProduct) {
+        if (freebtn) freebtn->SetActive(false);
+        if (freebtn2) freebtn2->SetActive(false);
+      }
+      return;
+    case engine::PurchaseResult::NotAvailable:
+      if (hintObject) {
+        hintObject->SetText(
+            LanguageService::GetStringByKey("shop_unavailable", "Purchases are not available on this device."));
+        hintObject->Show(kToastSeconds);
+      }
+      return;
+    case engine::PurchaseResult::Cancelled:
+    case engine::PurchaseResult::Failed:
+      engine::Log::Info(std::string("purchase of ") + kShopProducts[static_cast<size_t>(product)].name + " not completed");
+      return;
+  }
+}
+
+void ShoppingPanel::CreditPurchase(int kind) {
+  if (kind >= 0 && kind <= 2) {
+    GainCoins(CreditOfKind(kind), true);
+  } else if (kind >= 3 && kind <= 5) {
+    AddEnergyCredit(CreditOfKind(kind));
+  } else if (kind == kShopProducts[kNoAdsProduct].kind) {
+    // No more banner, interstitial or app-open ad from now on; rewarded videos stay.
+    MPlayerPrefs::SetInt(kAdForFree, 1);
+  } else {
+    engine::Log::Warning("unknown product kind " + std::to_string(kind));
+  }
+}
+
+void ShoppingPanel::ReCharge(int id) {
+  if (id < 0 || id >= static_cast<int>(kRecharges.size())) return;
+  const Recharge& entry = kRecharges[static_cast<size_t>(id)];
+  engine::Log::Debug(std::string("recharge ") + entry.price);
+  if (entry.coins > 0) GainCoins(entry.coins, true);
+}
+
+void ShoppingPanel::SetButtons(const Buttons& buttons) {
+  clicks_.clear();
+  clicks_.push_back(buttons.video1->onClick.Subscribe([this] { WacthAds_shop1(); }));
+  clicks_.push_back(buttons.video2->onClick.Subscribe([this] { WacthAds_shop2(); }));
+  for (const auto& [button, product] : buttons.products) {
+    clicks_.push_back(button->onClick.Subscribe([this, product] { BuyComsumable(product); }));
+  }
+  clicks_.push_back(buttons.close->onClick.Subscribe([this] { ClosePanel(); }));
+}
+
+namespace {
+
+constexpr engine::Vec2 kDialogSize{940.0f, 1420.0f};
+constexpr engine::Vec2 kRowSize{780.0f, 150.0f};
+constexpr float kVideoY = 420.0f;
+constexpr std::array<float, 3> kPackY{230.0f, 55.0f, -120.0f};
+constexpr float kNoAdsY = -320.0f;
+constexpr float kToastY = -560.0f;
+
+std::string Text(const char* key, const char* english) { return LanguageService::GetStringByKey(key, english); }
+
+/// The grey look of an unavailable button: an opaque grey face under its label and pictures.
+ButtonColor& AddGreyLook(engine::Button& button, engine::Vec2 size) {
+  engine::Node& face = AddRoundedBox(button.node(), "Grey", {0.0f, 0.0f}, size, 44.0f, engine::Color::Hex(0x9a96a8));
+  auto& veil = face.AddComponent<engine::Image>();
+  veil.color = engine::Color::Clear();
+  veil.raycastTarget = false;
+  // Right under the label, which AddDialogButton adds last.
+  face.SetSiblingIndex(static_cast<int>(button.node().childCount()) - 2);
+  face.SetActive(false);
+  auto& look = button.node().AddComponent<ButtonColor>();
+  look.mask = &veil;
+  return look;
+}
+
+void AddRowIcon(engine::Button& row, const std::string& sprite, engine::Color color) {
+  AddImage(row.node(), "Icon", sprite, {-kRowSize.x / 2.0f + 80.0f, 0.0f}, {96.0f, 96.0f}, color);
+}
+
+void AddPrice(engine::Button& row, const std::string& price, engine::Color color) {
+  AddText(row.node(), "Price", price, {kRowSize.x / 2.0f - 110.0f, 0.0f}, {190.0f, 80.0f}, 44, color);
+}
+
+struct PageSpec {
+  const char* name;
+  const char* icon;
+  const char* videoKey;
+  const char* videoText;
+  int videoAmount;
+  int firstProduct;
+};
+
+struct Page {
+  engine::Node* node;
+  engine::Button* video;
+  loading* wait;
+  engine::Node* noAds;
+};
+
+Page AddPage(engine::Node& dialog, const PageSpec& spec, const DialogLook& look, ShoppingPanel& shop,
+             std::vector<std::pair<engine::Button*, int>>& products) {
+  engine::Node& page = dialog.AddChild(spec.name);
+  page.rect().sizeDelta = kDialogSize;
+
+  engine::Button& video =
+      AddDialogButton(page, "Video", FormatText(Text(spec.videoKey, spec.videoText), {std::to_string(spec.videoAmount)}),
+                      {0.0f, kVideoY}, {kRowSize.x, 170.0f}, ButtonKind::Primary, look);
+  ButtonColor& videoLook = AddGreyLook(video, {kRowSize.x, 170.0f});
+  if (engine::Node* label = video.node().Find("Label")) {
+    label->GetComponent<engine::Text>()->fontSize = 48;
+    label->rect().sizeDelta.x = kRowSize.x - 260.0f;
+  }
+  AddRowIcon(video, "settings/video", look.primaryText);
+  engine::Image& spinner = AddImage(video.node(), "Loading", "ui/spinner", {kRowSize.x / 2.0f - 80.0f, 0.0f}, {80.0f, 80.0f});
+  auto& wait = spinner.node().AddComponent<loading>();
+  wait.button = &videoLook;
+
+  for (size_t i = 0; i < kPackY.size(); ++i) {
+    const int index = spec.firstProduct + static_cast<int>(i);
+    const ShopProduct& product = kShopProducts[static_cast<size_t>(index)];
+    engine::Button& row = AddDialogButton(page, std::string("Pack") + std::to_string(i), std::to_string(CreditOfKind(product.kind)),
+                                          {0.0f, kPackY[i]}, kRowSize, ButtonKind::Secondary, look);
+    shop.buyButtons.push_back(&AddGreyLook(row, kRowSize));
+    AddRowIcon(row, spec.icon, engine::Color::White());
+    AddPrice(row, product.price, look.secondaryText);
+    products.emplace_back(&row, index);
+  }
+
+  engine::Button& noAds = AddDialogButton(page, "NoAds", Text("shop_no_ads", "No more ads"), {0.0f, kNoAdsY}, kRowSize,
+                                          ButtonKind::Secondary, look);
+  shop.buyButtons.push_back(&AddGreyLook(noAds, kRowSize));
+  AddRowIcon(noAds, "settings/noads", look.secondaryText);
+  AddPrice(noAds, kShopProducts[kNoAdsProduct].price, look.secondaryText);
+  products.emplace_back(&noAds, kNoAdsProduct);
+  return {&page, &video, &wait, &noAds.node()};
+}
+
+}  // namespace
+
+ShoppingPanel& AddShoppingPanel(engine::Node& canvas, int themeId) {
+  const DialogLook look = DialogLook::ForTheme(themeId);
+  engine::Node& dialog = AddDialog(canvas, "ShoppingPanel", kDialogSize, Text("shop_title", "Shop"), look);
+  engine::Button& close = AddDialogButton(dialog, "Close", "X", {kDialogSize.x / 2.0f - 40.0f, kDialogSize.y / 2.0f - 40.0f},
+                                          {110.0f, 110.0f}, ButtonKind::Secondary, look);
+  // The Panel first: the dialog's Awake looks for it.
+  dialog.AddComponent<Panel>();
+  auto& shop = dialog.AddComponent<ShoppingPanel>();
+
+  std::vector<std::pair<engine::Button*, int>> products;
+  const Page coins = AddPage(dialog, {"Shop1", "counters/coin_0", "shop_video", "Watch a video: +{0}", kShop1VideoCoins, 0},
+                             look, shop, products);
+  const Page energy = AddPage(dialog, {"Shop2", "counters/energy", "shop_video", "Watch a video: +{0}", kShop2VideoEnergy, 3},
+                              look, shop, products);
+  engine::Node& toastArea = dialog.AddChild("Toast");
+  toastArea.rect().anchoredPosition = {0.0f, kToastY};
+  shop.hintObject = &BuildHintObject(toastArea);
+
+  shop.shop1 = coins.node;
+  shop.shop2 = energy.node;
+  shop.freebtn = coins.noAds;
+  shop.freebtn2 = energy.noAds;
+  shop.loading1 = coins.wait;
+  shop.loading2 = energy.wait;
+  shop.SetButtons({coins.video, energy.video, products, &close});
+  shop.SetShop1();
+  return shop;
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+// Fakes of the platform services the settings, rating and shop dialogs use: a browser that writes
+// down the addresses, a store whose answer the test sets, an ad service with or without a video.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Browser.h"
+#include "engine/platform/PurchaseService.h"
+#include "engine/platform/Services.h"
+#include "game/ads/AdService.h"
+
+struct ShellRecording {
+  std::vector<std::string> opened;
+  std::vector<std::string> bought;
+  bool storeAvailable = true;
+  engine::PurchaseResult answer = engine::PurchaseResult::Completed;
+};
+
+class RecordingBrowser : public engine::Browser {
+ public:
+  explicit RecordingBrowser(std::shared_ptr<ShellRecording> r) : r_(std::move(r)) {}
+  void OpenUrl(const std::string& url) override { r_->opened.push_back(url); }
+
+ private:
+  std::shared_ptr<ShellRecording> r_;
+};
+
+class FakeStore : public engine::PurchaseService {
+ public:
+  explicit FakeStore(std::shared_ptr<ShellRecording> r) : r_(std::move(r)) {}
+  bool IsAvailable() override { return r_->storeAvailable; }
+  void Purchase(const std::string& productId, Done done) override {
+    r_->bought.push_back(productId);
+    done(r_->answer);
+  }
+
+ private:
+  std::shared_ptr<ShellRecording> r_;
+};
+
+class VideoAds : public game::DesktopAdService {
+ public:
+  bool IsRewardedVideoLoaded() override { return true; }
+};
+
+/// Installs the browser and store fakes for its lifetime.
+class ShellServices {
+ public:
+  ShellServices() : recording(std::make_shared<ShellRecording>()) {
+    engine::Services::Install(std::make_unique<RecordingBrowser>(recording));
+    engine::Services::Install(std::make_unique<FakeStore>(recording));
+  }
+  ~ShellServices() {
+    engine::Services::Install(std::unique_ptr<engine::Browser>());
+    engine::Services::Install(std::unique_ptr<engine::PurchaseService>());
+    game::AdService::Install(nullptr);
+  }
+  std::shared_ptr<ShellRecording> recording;
+};

@@ -11,6 +11,7 @@
 #include "game/play/classic/GameControl.h"
 #include "game/state/GameCommon.h"
 #include "game/shell/ShoppingPanel.h"
+#include "game/outcome/SuccessPanel.h"
 
 namespace game {
 
@@ -37,7 +38,9 @@ engine::Sequence CoinPanel::GetCoinAnim_New(int count, bool normalSort) {
   for (Theme_CoinAnim* coin : Burst(coinimg, kBurstCoins, {0.0f, 0.0f})) coin->Scatter();
 
   co_await engine::Wait(kFlyInSeconds);
-  if (normalSort && !Showing(PanelId::rollingPanel)) SetNormalSorting();
+  if (normalSort && !Showing(PanelId::rollingPanel) && !(SuccessPanel::single && SuccessPanel::single->isShowing())) {
+    SetNormalSorting();
+  }
   if (GameControl::single) {
     ResumeLevel(GameControl::single);
   } else {

@@ -8,6 +8,7 @@
 #include "game/play/classic/GameControl.h"
 #include "game/state/GameCommon.h"
 #include "game/shell/ShoppingPanel.h"
+#include "game/outcome/SuccessPanel.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ engine::Sequence EnergyPanel::GetEnergyAnim(int count, bool hide) {
 
   co_await engine::Wait(kFlyInSeconds);
   if (hide) SetNormalSorting();
+  if (SuccessPanel::single && SuccessPanel::single->isShowing()) SetHighSorting();
   ResumeLevel(GameControl::single);
 }
 

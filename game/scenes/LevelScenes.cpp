@@ -14,6 +14,7 @@
 #include "game/outcome/FailPanel.h"
 #include "game/outcome/FamePanel.h"
 #include "game/outcome/RelifePanel.h"
+#include "game/outcome/SuccessPanel.h"
 #include "game/play/LevelControl.h"
 #include "game/play/alternate/AlternateBoosters.h"
 #include "game/play/alternate/NewSuccessPanel.h"
@@ -193,6 +194,7 @@ void BuildGameScene(engine::Scene& scene, int themeId) {
 
   AddClassicBoosters(*screen.buttons, themeId);
   AddRollingPanel(*screen.canvas, themeId);
+  AddSuccessPanel(*screen.canvas, themeId);
   FinishLevelScreen(screen, themeId);
 }
 

@@ -10,6 +10,7 @@
 #include "game/content/GameData.h"
 #include "game/content/WebPResources.h"
 #include "game/experiments/ExperimentReports.h"
+#include "game/outcome/SuccessPanel.h"
 #include "game/play/classic/FailTextAnim.h"
 #include "game/play/classic/Option.h"
 #include "game/shell/PanelManager.h"
@@ -129,6 +130,7 @@ void GameControl::OnBravoLeaving() {
   const double pause = NextQuestionPause();
   if (answer_count > questNums()) {
     engine::Log::Debug(">>> 完成三题通关 <<<");
+    if (SuccessPanel::single) SuccessPanel::single->Init();
     GameCommon::SetLevel(GameCommon::level() + 1);
     Invoke("Success", pause, [this] { Success(); });
   } else {
@@ -139,6 +141,10 @@ void GameControl::OnBravoLeaving() {
 
 void GameControl::Success() {
   if (level > 2) AskInterstitial();
+  if (SuccessPanel::single) {
+    SuccessPanel::single->SetPassReward(restTime);
+    SuccessPanel::single->Open();
+  }
   AnalyticsMsg::Report_LevelPass(category, level);
   ExperimentReports::ClassicLevelPassed(level);
 }

@@ -9,8 +9,8 @@
 #include "game/play/classic/HintObject.h"
 #include "game/play/classic/Option.h"
 #include "game/play/classic/bravo.h"
-#include "game/i18n/TextFont.h"
 #include "game/shell/ButtonAnim.h"
+#include "game/shell/ScreenParts.h"
 
 namespace game {
 namespace {
@@ -41,24 +41,6 @@ engine::Node& AddNode(engine::Node& parent, const std::string& name, engine::Vec
   return n;
 }
 
-engine::Image& AddImage(engine::Node& parent, const std::string& name, const std::string& sprite, engine::Vec2 position,
-                        engine::Vec2 size) {
-  auto& image = AddNode(parent, name, position, size).AddComponent<engine::Image>();
-  image.sprite = sprite;
-  image.raycastTarget = false;
-  return image;
-}
-
-engine::Text& AddLabel(engine::Node& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
-                       int fontSize, engine::Color color) {
-  auto& text = AddNode(parent, name, position, size).AddComponent<engine::Text>();
-  text.fontSize = fontSize;
-  text.bold = true;
-  text.color = color;
-  text.raycastTarget = false;
-  return text;
-}
-
 engine::Node& AddStretched(engine::Node& parent, const std::string& name) {
   engine::Node& n = parent.AddChild(name);
   n.rect().Stretch();
@@ -84,10 +66,9 @@ Option& BuildOption(engine::Node& parent, const std::string& name, engine::Vec2 
                       .node();
   option.falsh->SetActive(false);
 
-  engine::Text& label = AddLabel(button, "Text", {0, kFaceY}, {kLabelWidth, kOptionSize.y - 20}, 44, theme.label);
+  engine::Text& label = AddText(button, "Text", "", {0, kFaceY}, {kLabelWidth, kOptionSize.y - 20}, 44, theme.label);
   label.outlines[0] = {true, {0, 0.25f, 0.35f, 0.25f}, {2, -2}};
   label.outlines[1] = {true, {0, 0.25f, 0.35f, 0.25f}, {-2, 2}};
-  label.node().AddComponent<TextFont>();
   option.optionText = &label;
 
   // A badge over the face's upper right corner, clear of the label.
@@ -105,7 +86,7 @@ Clock& BuildClock(engine::Node& parent, engine::Vec2 position, int themeId) {
 
   engine::Image& badge = AddImage(normal, "Clock", "ui/clock" + ThemeOf(themeId).suffix, position, {220, 250});
   // The face's centre lies 15 units below the rect's: the crown takes the top.
-  engine::Text& number = AddLabel(badge.node(), "Time", {0, -15}, {170, 120}, 84, engine::Color::White());
+  engine::Text& number = AddText(badge.node(), "Time", "", {0, -15}, {170, 120}, 84, engine::Color::White());
   number.text = "30";
   number.wrap = false;
   number.outlines[0] = {true, engine::Color::Hex(0x1d1240, 0.6f), {3, -3}};
@@ -146,8 +127,7 @@ HintObject& BuildHintObject(engine::Node& parent) {
   engine::Node& root = toast.node();
   auto& hint = root.AddComponent<HintObject>();
   hint.groupCanvas = &root.AddComponent<engine::CanvasGroup>();
-  hint.hintText = &AddLabel(root, "Text", {0, 0}, {700, 100}, 40, engine::Color::White());
-  hint.hintText->node().AddComponent<TextFont>();
+  hint.hintText = &AddText(root, "Text", "", {0, 0}, {700, 112}, 40, engine::Color::White());
   return hint;
 }
 

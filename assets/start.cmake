@@ -1,12 +1,6 @@
-# --- Start screen art: title letters, emblem, ribbon, buttons, decorations, theme previews ---------
-# Drawn with Pillow into sprites "start/<theme>/<name>" and "start/<name>"; FONTTOOLS_PYTHON (the Debian
-# interpreter, which also carries python3-pil) comes from the fonts block.
-if(NOT FONTTOOLS_PYTHON)
-  message(FATAL_ERROR "start.cmake needs FONTTOOLS_PYTHON; include it after the fonts block")
-endif()
+# Start screen art "start/<theme>/<name>" and "start/<name>": title letters, emblem, ribbon, buttons,
+# decorations, theme previews.
 find_file(START_ART_FONT Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED)
-set(start_script ${PROJECT_SOURCE_DIR}/tools/sprites/start_art.py)
-set(start_dir ${QUIZZARO_ASSETS_DIR}/sprites/start)
 set(start_names preview_0 preview_1 tick)
 foreach(theme 0 1)
   set(theme_names bg ribbon play theme_btn)
@@ -24,12 +18,5 @@ foreach(theme 0 1)
   list(TRANSFORM theme_names PREPEND ${theme}/)
   list(APPEND start_names ${theme_names})
 endforeach()
-list(TRANSFORM start_names PREPEND ${start_dir}/ OUTPUT_VARIABLE start_files)
-list(TRANSFORM start_files APPEND .png)
-add_custom_command(OUTPUT ${start_files}
-  COMMAND ${FONTTOOLS_PYTHON} ${start_script} ${START_ART_FONT} ${start_dir}
-  DEPENDS ${start_script} ${START_ART_FONT}
-  COMMENT "Drawing the start screen art"
-  VERBATIM)
-add_custom_target(assets_start DEPENDS ${start_files})
-add_dependencies(quizzaro_assets assets_start)
+quizzaro_pillow_sprites(NAME start SCRIPT start_art.py FOLDER start FONT ${START_ART_FONT} FILES ${start_names}
+  COMMENT "Drawing the start screen art")

@@ -12,6 +12,7 @@
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/GameControl.h"
 #include "game/scenes/GameScenes.h"
+#include "game/shell/PanelManager.h"
 #include "game/state/MPlayerPrefs.h"
 
 using namespace engine;
@@ -29,6 +30,7 @@ void OpenLevel(RenderMode mode, const char* scene) {
   Paths::SetAssetsDir(QUIZZARO_ASSETS_DIR);
   game::MPlayerPrefs::SetLanguage("German");
   game::MPlayerPrefs::SetString("StartVersion", "3.3");
+  game::MPlayerPrefs::SetInt("AlreadyRate", 1);
   game::GameData::LoadCategoryList();
   game::GameData::LoadCategoryDic();
   game::TriviaReader::LoadList();
@@ -40,7 +42,12 @@ void OpenLevel(RenderMode mode, const char* scene) {
   game::RegisterGameScenes();
   SceneManager::LoadScene(scene);
   Frames(2);
-  if (game::GameControl::single) game::GameControl::single->InitTrivia("Flag");
+  if (game::GameControl::single) {
+    // In place of a pick on the roll, as the developer command does.
+    game::PanelManager::single->CloseRollingPanel();
+    Frames(30);
+    game::GameControl::single->InitTrivia("Flag");
+  }
   Frames(90);  // options in, clock ticking
 }
 
@@ -53,6 +60,7 @@ void Close() {
 void RunQuestionFrames(benchmark::State& state, RenderMode mode, const char* scene) {
   OpenLevel(mode, scene);
   for (auto _ : state) Engine::Tick(1.0f / 60.0f);
+  state.counters["draws"] = Renderer::stats().drawCalls;
   Close();
 }
 

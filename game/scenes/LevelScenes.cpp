@@ -59,6 +59,22 @@ LevelLook LookFor(int themeId) {
           engine::Color::White(), engine::Color::Hex(0xffc83d), engine::Color::Hex(0x2b1d5c)};
 }
 
+// The design canvas is 1920 units high; a taller screen adds height above and below. The top bar keeps
+// its distance from the top edge and the answers theirs from the bottom edge; the card stays centred.
+constexpr float kHalfHeight = 960.0f;
+
+void PinToTop(engine::Node& node) {
+  auto& r = node.rect();
+  r.anchorMin = r.anchorMax = {0.5f, 1.0f};
+  r.anchoredPosition.y -= kHalfHeight;
+}
+
+void PinToBottom(engine::Node& node) {
+  auto& r = node.rect();
+  r.anchorMin = r.anchorMax = {0.5f, 0.0f};
+  r.anchoredPosition.y += kHalfHeight;
+}
+
 // The question's own frame is 725 units wide; it is drawn at 940 canvas units (the content is
 // written to fit four lines of 48 px there).
 constexpr float kQuestionScale = 940.0f / 725.0f;
@@ -86,15 +102,20 @@ struct LevelScreen {
 void AddTopBar(LevelScreen& screen, const LevelLook& look, int themeId, bool classic) {
   engine::Node& canvas = *screen.canvas;
   screen.back = &AddPauseButton(canvas, look);
+  PinToTop(screen.back->node());
   CoinPanel& coins = AddCoinPanel(canvas, {-220.0f, 860.0f}, themeId);
+  PinToTop(coins.node());
   screen.highLayers.push_back(coins.highSorting);
   if (classic) {
     EnergyPanel& energy = AddEnergyPanel(canvas, {30.0f, 860.0f}, themeId);
+    PinToTop(energy.node());
     screen.highLayers.push_back(energy.highSorting);
     RelifePanel& lives = AddRelifePanel(canvas, {300.0f, 860.0f}, themeId);
+    PinToTop(lives.node());
     screen.highLayers.push_back(lives.highSorting);
   }
   FamePanel& fame = AddFamePanel(canvas, {classic ? 300.0f : 220.0f, 860.0f}, themeId);
+  PinToTop(fame.node());
   fame.SetHideSorting();
   screen.highLayers.push_back(fame.highSorting);
 }
@@ -115,10 +136,12 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
   engine::Node& progress = canvas.AddChild("ProgressChip");
   progress.rect().anchoredPosition = {-330.0f, 690.0f};
   progress.rect().sizeDelta = {200.0f, 84.0f};
+  PinToTop(progress);
   AddRoundedBox(progress, "Chip", {0.0f, 0.0f}, {200.0f, 84.0f}, 42.0f, look.chip);
   control.questionJindu = &AddText(progress, "Progress", "", {0.0f, 0.0f}, {200.0f, 84.0f}, 48, look.topText);
 
   Clock& clock = BuildClock(canvas, {0.0f, 680.0f}, themeId);
+  PinToTop(clock.node());
   control.clockTime = clock.text;
   screen.highLayers.push_back(clock.highSorting);
 
@@ -139,14 +162,16 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
   engine::Node& options = canvas.AddChild("Options");
   options.rect().anchoredPosition = {0.0f, -460.0f};
   options.rect().sizeDelta = {1080.0f, 720.0f};
+  PinToBottom(options);
   for (size_t i = 0; i < 4; ++i) {
     const float y = 255.0f - 170.0f * static_cast<float>(i);
     control.OptionsList[i] = &BuildOption(options, "Option" + std::to_string(i + 1), {0.0f, y}, themeId);
   }
 
   engine::Node& buttons = canvas.AddChild("Buttons");
-  buttons.rect().anchoredPosition = {0.0f, -870.0f};
+  buttons.rect().anchoredPosition = {0.0f, -885.0f};
   buttons.rect().sizeDelta = {1080.0f, 140.0f};
+  PinToBottom(buttons);
   screen.buttons = &buttons;
 
   engine::Node& overlay = canvas.AddChild("Overlay");
@@ -209,6 +234,7 @@ void BuildNewGameScene(engine::Scene& scene, int themeId) {
   engine::Node& icon = screen.canvas->AddChild("CategoryIcon");
   icon.rect().anchoredPosition = {440.0f, 860.0f};
   icon.rect().sizeDelta = {120.0f, 120.0f};
+  PinToTop(icon);
   auto& iconImage = icon.AddComponent<engine::Image>();
   iconImage.preserveAspect = true;
   iconImage.raycastTarget = false;

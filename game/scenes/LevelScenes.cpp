@@ -15,6 +15,7 @@
 #include "game/outcome/FamePanel.h"
 #include "game/outcome/RelifePanel.h"
 #include "game/outcome/SuccessPanel.h"
+#include "game/play/BoosterFace.h"
 #include "game/play/LevelControl.h"
 #include "game/play/alternate/AlternateBoosters.h"
 #include "game/play/alternate/NewSuccessPanel.h"
@@ -140,7 +141,7 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
   AddRoundedBox(progress, "Chip", {0.0f, 0.0f}, {200.0f, 84.0f}, 42.0f, look.chip);
   control.questionJindu = &AddText(progress, "Progress", "", {0.0f, 0.0f}, {200.0f, 84.0f}, 48, look.topText);
 
-  Clock& clock = BuildClock(canvas, {0.0f, 680.0f}, themeId);
+  Clock& clock = BuildClock(canvas, {0.0f, 685.0f}, themeId);
   PinToTop(clock.node());
   control.clockTime = clock.text;
   screen.highLayers.push_back(clock.highSorting);
@@ -169,8 +170,10 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
   }
 
   engine::Node& buttons = canvas.AddChild("Buttons");
-  buttons.rect().anchoredPosition = {0.0f, -885.0f};
-  buttons.rect().sizeDelta = {1080.0f, 140.0f};
+  // The band holds the 130-unit booster buttons; its gap to the answers (35) takes the 30 units by
+  // which the tall-screen shift raises it more than the answers.
+  buttons.rect().anchoredPosition = {0.0f, -890.0f};
+  buttons.rect().sizeDelta = {1080.0f, kBoosterSize.y};
   PinToBottom(buttons);
   screen.buttons = &buttons;
 

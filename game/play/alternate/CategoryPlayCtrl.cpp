@@ -1,5 +1,7 @@
 #include "game/play/alternate/CategoryPlayCtrl.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/content/GameData.h"
 #include "game/play/alternate/NewGameControl.h"
@@ -18,7 +20,7 @@ bool CategoryPlayCtrl::ReadQuestion() {
   const auto& banks = GameData::categoryDic();
   const auto bank = banks.find(category);
   CategoryDic = bank != banks.end() ? bank->second : QuestionList{};
-  const int stored = GameCommon::GetQuestionIndex(category);
+  const int stored = std::max(GameCommon::GetQuestionIndex(category), 0);
   const int count = static_cast<int>(CategoryDic.size());
   // A used-up bank goes on with a draw from the level position's slice, as the list does.
   gameControl->index = stored < count ? stored : LevelControl::DrawExhaustedIndex(count, gameControl->answer_count);

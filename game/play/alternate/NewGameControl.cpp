@@ -1,5 +1,7 @@
 #include "game/play/alternate/NewGameControl.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -63,7 +65,8 @@ void NewGameControl::ReadQuestion() {
 }
 
 bool NewGameControl::ReadNormalQuestion() {
-  index = GameCommon::GetQuestionIndex_NewGameplay();
+  // A stored position below 0 (a damaged progress file) starts the list from its beginning.
+  index = std::max(GameCommon::GetQuestionIndex_NewGameplay(), 0);
   const QuestionList& list = TriviaReader::GetList();
   const int count = static_cast<int>(list.size());
   if (index >= count) index = DrawExhaustedIndex(count, answer_count);

@@ -1,5 +1,7 @@
 #include "game/play/classic/GameControl.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Utf8.h"
@@ -62,7 +64,8 @@ void GameControl::InitTrivia(const std::string& chosen) {
 
 void GameControl::ReadQuestion() {
   engine::Log::Debug(">>> 读取题目 <<<");
-  index = GameCommon::GetQuestionIndex(category);
+  // A stored position below 0 (a damaged progress file) starts the bank from its beginning.
+  index = std::max(GameCommon::GetQuestionIndex(category), 0);
   const int count = static_cast<int>(CategoryDic.size());
   if (index >= count) index = DrawExhaustedIndex(count, answer_count);
   if (index >= count) {

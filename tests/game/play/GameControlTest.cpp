@@ -199,6 +199,14 @@ TEST_F(GameControlTest, TheInterstitialIsNeverAskedForAfterLevelsOneAndTwo) {
   game::AdService::Install(nullptr);
 }
 
+TEST_F(GameControlTest, ADamagedNegativePositionStartsTheBankFromItsBeginning) {
+  GiveBank("Animal", 40);
+  game::MPlayerPrefs::SetInt("Animal_Index", -5);
+  GameControl& game = StartLevel("Animal", 3);
+  EXPECT_EQ(game.index, 0);
+  EXPECT_EQ(game.questID, "c0");
+}
+
 TEST_F(GameControlTest, ASecondReadWithinHalfASecondKeepsOneClock) {
   GiveBank("Animal", 40);
   GameControl& game = StartLevel("Animal", 3);

@@ -74,6 +74,14 @@ TEST_F(NewGameControlTest, AnExhaustedListDrawsAPositionAndReadsOnInOrderFromIt)
   EXPECT_EQ(game.index, drawn + 1);
 }
 
+TEST_F(NewGameControlTest, ADamagedNegativePositionStartsTheListFromItsBeginning) {
+  GiveList("English", 30);
+  game::MPlayerPrefs::SetInt("English_NewIndex", -3);
+  NewGameControl& game = StartLevel();
+  EXPECT_EQ(game.questID, "c0");
+  EXPECT_EQ(GameCommon::GetQuestionIndex_NewGameplay(), 1);
+}
+
 TEST_F(NewGameControlTest, AShownQuestionCountsAsWrongUntilItIsAnsweredRight) {
   GiveList("English", 30);
   NewGameControl& game = StartLevel();

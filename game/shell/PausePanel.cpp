@@ -13,6 +13,7 @@
 #include "game/shell/PanelCatalogue.h"
 #include "game/shell/PanelManager.h"
 #include "game/shell/ScreenParts.h"
+#include "game/shell/SettingToggle.h"
 
 namespace game {
 namespace {
@@ -64,7 +65,7 @@ PausePanel& AddPausePanel(engine::Node& canvas, int themeId) {
   const DialogLook look = DialogLook::ForTheme(themeId);
   engine::Node& dialog =
       AddDialog(canvas, "PausePanel", {860.0f, 820.0f}, LanguageService::GetStringByKey("pause_title", "Paused"), look);
-  AddPauseSign(dialog, "Sign", {0.0f, 170.0f}, 220.0f, look.ribbon, look.card);
+  const SoundSwitches switches = AddSoundSwitches(dialog, 190.0f, 170.0f, look.ribbon, look.text);
   engine::Button& resume = AddDialogButton(dialog, "Resume", LanguageService::GetStringByKey("pause_resume", "Resume"),
                                            {0.0f, -60.0f}, {600.0f, 150.0f}, ButtonKind::Primary, look);
   engine::Button& home = AddDialogButton(dialog, "Home", LanguageService::GetStringByKey("pause_home", "Home"),
@@ -73,6 +74,8 @@ PausePanel& AddPausePanel(engine::Node& canvas, int themeId) {
   dialog.AddComponent<Panel>();
   auto& pause = dialog.AddComponent<PausePanel>();
   pause.SetButtons(resume, home);
+  pause.soundbtn = switches.sound;
+  pause.musicbtn = switches.music;
   return pause;
 }
 

@@ -20,6 +20,9 @@ class PausePanel : public engine::Component {
 
   /// The dialog's buttons.
   std::vector<engine::Node*> btns;
+  /// The sound and music switches.
+  engine::Node* soundbtn = nullptr;
+  engine::Node* musicbtn = nullptr;
 
   /// Wires the resume and home buttons (they become btns).
   void SetButtons(engine::Button& resume, engine::Button& home);
@@ -40,7 +43,8 @@ class PausePanel : public engine::Component {
   std::vector<engine::Subscription> clicks_;
 };
 
-/// The pause dialog under `canvas` in the look of theme `themeId` (0 or 1): title, resume and home.
+/// The pause dialog under `canvas` in the look of theme `themeId` (0 or 1): title, the sound and music
+/// switches, resume and home.
 /// Add it while building the scene; it hides itself when the scene starts.
 PausePanel& AddPausePanel(engine::Node& canvas, int themeId);
 

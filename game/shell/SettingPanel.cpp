@@ -186,12 +186,7 @@ SettingPanel& AddSettingPanel(engine::Node& canvas, int themeId) {
   engine::Node& dialog = AddDialog(canvas, "SettingPanel", kDialogSize, Text("settings_title", "Settings"), look);
 
   constexpr float kToggleY = 330.0f;
-  engine::Button& sound = AddToggleFace(dialog, "Sound", "sound", Text("settings_sound", "Sound"), {-160.0f, kToggleY},
-                                        kToggleDiameter, look.ribbon, look.text);
-  engine::Button& music = AddToggleFace(dialog, "Music", "music", Text("settings_music", "Music"), {160.0f, kToggleY},
-                                        kToggleDiameter, look.ribbon, look.text);
-  WireToggle(sound.node().AddComponent<SettingSFXbtn>(), sound, "sound");
-  WireToggle(music.node().AddComponent<SettingMusicBtn>(), music, "music");
+  const SoundSwitches switches = AddSoundSwitches(dialog, kToggleY, kToggleDiameter, look.ribbon, look.text);
 
   engine::Button& language =
       AddEntry(dialog, "Language", "language", Text("settings_language", "Language"), 70.0f, ButtonKind::Primary, look);
@@ -215,8 +210,8 @@ SettingPanel& AddSettingPanel(engine::Node& canvas, int themeId) {
   panel.ratebtn = &privacy.node();
   panel.cntcbtn = &contact.node();
   panel.langbtn = &language.node();
-  panel.soundbtn = &sound.node();
-  panel.musicbtn = &music.node();
+  panel.soundbtn = switches.sound;
+  panel.musicbtn = switches.music;
   panel.hotpoint = &dot.node();
   panel.SetButtons({&privacy, &contact, &language, &theme, &close});
   return panel;

@@ -3,9 +3,12 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/i18n/LanguageService.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ButtonAnim.h"
 #include "game/shell/ScreenParts.h"
+#include "game/shell/SettingMusicBtn.h"
+#include "game/shell/SettingSFXbtn.h"
 #include "game/state/MPlayerPrefs.h"
 
 namespace game {
@@ -45,6 +48,19 @@ void WireToggle(SettingToggle& toggle, engine::Button& face, const std::string& 
   toggle.normal = "settings/" + art;
   toggle.grey = "settings/" + art + "_grey";
   toggle.SetButton(face);
+}
+
+SoundSwitches AddSoundSwitches(engine::Node& dialog, float y, float diameter, engine::Color badge,
+                               engine::Color captionColor) {
+  engine::Button& sound = AddToggleFace(dialog, "Sound", "sound",
+                                        LanguageService::GetStringByKey("settings_sound", "Sound"), {-160.0f, y},
+                                        diameter, badge, captionColor);
+  engine::Button& music = AddToggleFace(dialog, "Music", "music",
+                                        LanguageService::GetStringByKey("settings_music", "Music"), {160.0f, y},
+                                        diameter, badge, captionColor);
+  WireToggle(sound.node().AddComponent<SettingSFXbtn>(), sound, "sound");
+  WireToggle(music.node().AddComponent<SettingMusicBtn>(), music, "music");
+  return {&sound.node(), &music.node()};
 }
 
 }  // namespace game

@@ -52,4 +52,13 @@ engine::Button& AddToggleFace(engine::Node& parent, const std::string& name, con
 /// Gives `toggle` the face's icon, mark and pictures and binds the face's taps to it.
 void WireToggle(SettingToggle& toggle, engine::Button& face, const std::string& art);
 
+struct SoundSwitches {
+  engine::Node* sound = nullptr;
+  engine::Node* music = nullptr;
+};
+
+/// The sound and music switches side by side at height `y` of a dialog (settings and pause dialogs).
+SoundSwitches AddSoundSwitches(engine::Node& dialog, float y, float diameter, engine::Color badge,
+                               engine::Color captionColor);
+
 }  // namespace game

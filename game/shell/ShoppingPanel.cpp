@@ -234,7 +234,7 @@ void AddPrice(engine::Button& row, const std::string& price, engine::Color color
   AddText(row.node(), "Price", price, {kRowSize.x / 2.0f - 110.0f, 0.0f}, {190.0f, 80.0f}, 44, color);
 }
 
-struct PageSpec {
+struct PageContent {
   const char* name;
   const char* icon;
   const char* videoKey;
@@ -250,13 +250,13 @@ struct Page {
   engine::Node* noAds;
 };
 
-Page AddPage(engine::Node& dialog, const PageSpec& spec, const DialogLook& look, ShoppingPanel& shop,
+Page AddPage(engine::Node& dialog, const PageContent& content, const DialogLook& look, ShoppingPanel& shop,
              std::vector<std::pair<engine::Button*, int>>& products) {
-  engine::Node& page = dialog.AddChild(spec.name);
+  engine::Node& page = dialog.AddChild(content.name);
   page.rect().sizeDelta = kDialogSize;
 
   engine::Button& video =
-      AddDialogButton(page, "Video", FormatText(Text(spec.videoKey, spec.videoText), {std::to_string(spec.videoAmount)}),
+      AddDialogButton(page, "Video", FormatText(Text(content.videoKey, content.videoText), {std::to_string(content.videoAmount)}),
                       {0.0f, kVideoY}, {kRowSize.x, 170.0f}, ButtonKind::Primary, look);
   ButtonColor& videoLook = AddGreyLook(video, {kRowSize.x, 170.0f});
   if (engine::Node* label = video.node().Find("Label")) {
@@ -269,12 +269,12 @@ Page AddPage(engine::Node& dialog, const PageSpec& spec, const DialogLook& look,
   wait.button = &videoLook;
 
   for (size_t i = 0; i < kPackY.size(); ++i) {
-    const int index = spec.firstProduct + static_cast<int>(i);
+    const int index = content.firstProduct + static_cast<int>(i);
     const ShopProduct& product = kShopProducts[static_cast<size_t>(index)];
     engine::Button& row = AddDialogButton(page, std::string("Pack") + std::to_string(i), std::to_string(CreditOfKind(product.kind)),
                                           {0.0f, kPackY[i]}, kRowSize, ButtonKind::Secondary, look);
     shop.buyButtons.push_back(&AddGreyLook(row, kRowSize));
-    AddRowIcon(row, spec.icon, engine::Color::White());
+    AddRowIcon(row, content.icon, engine::Color::White());
     AddPrice(row, product.price, look.secondaryText);
     products.emplace_back(&row, index);
   }

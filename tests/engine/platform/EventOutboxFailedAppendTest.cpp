@@ -10,14 +10,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/EventOutbox.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(EventOutboxFailedAppendTest, TheEventAfterAFailedAppendIsKept) {
-  const fs::path file = fs::temp_directory_path() / "quizzaro-outbox-failed-append.jsonl";
-  fs::remove(file);
+  const fs::path dir = test_support::MakeTempFolder("quizzaro-outbox-failed-append");
+  const fs::path file = dir / "outbox.jsonl";
   engine::EventOutbox outbox(file);
   ASSERT_TRUE(outbox.Append({{"n", 1}}));
 
@@ -38,7 +39,7 @@ TEST(EventOutboxFailedAppendTest, TheEventAfterAFailedAppendIsKept) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), R"({"n":1})");
   EXPECT_EQ(lines.back(), R"({"n":3})");
-  fs::remove(file);
+  fs::remove_all(dir);
 }
 
 }  // namespace

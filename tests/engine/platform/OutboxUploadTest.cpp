@@ -17,6 +17,7 @@
 #include "engine/platform/EventOutbox.h"
 #include "engine/scene/Engine.h"
 #include "tests/engine/platform/RecordingHttpServer.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::DesktopAnalyticsService;
@@ -47,9 +48,7 @@ std::vector<std::string> UploadedNames(const RecordingHttpServer& server) {
 class OutboxUploadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("quizzaro-outbox-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
+    dir_ = test_support::MakeTempFolder("quizzaro-outbox");
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -179,15 +178,15 @@ TEST_F(OutboxUploadTest, ALineTornByACrashIsDroppedAndDoesNotSpoilTheNext) {
 }
 
 TEST(EventOutboxTest, RemovingThePrefixKeepsLaterLines) {
-  const fs::path file = fs::temp_directory_path() / "quizzaro-outbox-prefix.jsonl";
-  fs::remove(file);
+  const fs::path dir = test_support::MakeTempFolder("quizzaro-outbox-prefix");
+  const fs::path file = dir / "outbox.jsonl";
   engine::EventOutbox outbox(file);
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(outbox.Append({{"n", i}}));
   ASSERT_TRUE(outbox.RemoveFirst(3));
   ASSERT_TRUE(outbox.Append({{"n", 4}}));
   EXPECT_EQ(outbox.Lines(), (std::vector<std::string>{R"({"n":3})", R"({"n":4})"}));
   EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
-  fs::remove(file);
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
 #include "game/analytics/RecordingServices.h"
+#include "support/TempFolder.h"
 
 using game::ContentPaths;
 using game::GameData;
@@ -37,9 +38,7 @@ const engine::DateTime kNow = *engine::DateTime::FromParts(2024, 5, 6, 7, 8, 9);
 class GameDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("quizzaro-gamedata-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
+    dir_ = test_support::MakeTempFolder("quizzaro-gamedata");
     engine::Paths::SetAssetsDir(dir_);
     engine::Store::UseInMemory();
     engine::WallClock::Pin(kNow);

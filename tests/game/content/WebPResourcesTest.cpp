@@ -4,7 +4,6 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteInfo.h"
 #include "game/content/WebPResources.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using game::WebPResources;
@@ -39,11 +39,7 @@ class WebPResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(BuiltFlag())) << "build the assets first: " << BuiltFlag();
-    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(test.begin(), test.end(), '/', '-');
-    dir_ = fs::temp_directory_path() / ("quizzaro-webp-" + test);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = test_support::MakeTempFolder("quizzaro-webp");
     fs::create_directory_symlink(BuiltAssets() / "fonts", dir_ / "fonts");  // the renderer registers them
     engine::Paths::SetAssetsDir(dir_);
     pictures_ = engine::Paths::ReadOnlyFilesDir() / "Picture";

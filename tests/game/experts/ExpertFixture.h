@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "game/experts/ExpertManager.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
+#include "support/TempFolder.h"
 
 class ExpertFixture : public ::testing::Test {
  public:
@@ -28,10 +28,7 @@ class ExpertFixture : public ::testing::Test {
       {"Ranger", "Baker"}, {"Doctor"}, {"Wizard"}};
 
   void SetUp() override {
-    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(test.begin(), test.end(), '/', '_');  // parameterised names hold a slash
-    root_ = std::filesystem::temp_directory_path() / ("quizzaro-experts-" + test);
-    std::filesystem::remove_all(root_);
+    root_ = test_support::MakeTempFolder("quizzaro-experts");
     engine::Paths::SetAssetsDir(root_ / "assets");
     engine::Paths::SetDataDir(root_ / "data");
     engine::Store::UseInMemory();

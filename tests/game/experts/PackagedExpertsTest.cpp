@@ -10,6 +10,7 @@
 #include "game/experts/ExpertManager.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
+#include "support/TempFolder.h"
 
 using game::ExpertManager;
 
@@ -21,8 +22,7 @@ TEST(PackagedExpertsTest, EveryListedExpertLoadsWithItsSprites) {
   const char* binary = std::getenv("QUIZZARO_BINARY_DIR");
   if (!binary) GTEST_SKIP() << "QUIZZARO_BINARY_DIR not set";
   const fs::path assets = fs::path(binary) / "assets";
-  const fs::path data = fs::temp_directory_path() / "quizzaro-experts-packaged";
-  fs::remove_all(data);
+  const fs::path data = test_support::MakeTempFolder("quizzaro-experts-packaged");
   engine::Paths::SetAssetsDir(assets);
   engine::Paths::SetDataDir(data);
   engine::Store::UseInMemory();

@@ -15,6 +15,7 @@
 #include "game/state/LanguageNames.h"
 #include "tools/content/ContentSource.h"
 #include "tools/content/ContentValidator.h"
+#include "support/TempFolder.h"
 
 class ContentToolTest : public ::testing::Test {
  public:
@@ -27,9 +28,7 @@ class ContentToolTest : public ::testing::Test {
       "Professor\t2\tAnimal:5,Flag:5,Human Body:5,Food:5\n";
 
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("quizzaro-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(root_);
+    root_ = test_support::MakeTempFolder("quizzaro-content");
     Write("classic/categories.tsv",
           "# Category\tNormal\tNew\nAnimal\t1\t1\nFood\t1\t1\nHuman Body\t1\t1\nFlag\t3\t1\n");
     for (size_t i = 0; i < game::kQuestionLanguageCount; ++i) {

@@ -10,7 +10,8 @@ namespace game {
 
 class QuestData {
  public:
-  /// Rebuilt by InitQuestResultList when the start screen opens; not updated while playing.
+  /// Rebuilt by InitQuestResultList when a start screen with the answered-question browser opens; not
+  /// updated while playing.
   static inline QuestionList AnsweredList;
   static inline QuestionList RightList;
   static inline QuestionList WrongList;

@@ -92,9 +92,7 @@ ToggleGroupManager& AddLanguagePanel(engine::Node& canvas, int themeId, bool alt
   engine::Button& yes = AddDialogButton(dialog, "Ok", LanguageService::GetStringByKey("language_ok", "OK"),
                                         {0.0f, -kDialogSize.y / 2.0f + 125.0f}, {420.0f, 150.0f},
                                         ButtonKind::Primary, look);
-  engine::Button& close = AddDialogButton(dialog, "Close", "X",
-                                          {kDialogSize.x / 2.0f - 40.0f, kDialogSize.y / 2.0f - 40.0f},
-                                          {110.0f, 110.0f}, ButtonKind::Secondary, look);
+  engine::Button& close = AddDialogCloseButton(dialog, look);
   // The Panel first: the dialog's Awake looks for it.
   dialog.AddComponent<Panel>();
   auto& panel = dialog.AddComponent<ToggleGroupManager>();

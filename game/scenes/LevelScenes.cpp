@@ -211,13 +211,9 @@ void BuildGameScene(engine::Scene& scene, int themeId) {
   auto& control = controlNode.AddComponent<GameControl>();
   LevelScreen screen = BuildLevelScreen(scene, themeId, control, true);
 
-  engine::Node& picture = screen.questionGroup->AddChild("Picture");
-  picture.rect().anchoredPosition = {0.0f, 100.0f};
-  picture.rect().sizeDelta = {330.0f, 200.0f};
-  auto& image = picture.AddComponent<engine::Image>();
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  picture.SetActive(false);
+  engine::Image& image =
+      AddImage(*screen.questionGroup, "Picture", "", {0.0f, 100.0f}, {330.0f, 200.0f}, engine::Color::White(), true);
+  image.node().SetActive(false);
   control.Picture = &image;
 
   AddClassicBoosters(*screen.buttons, themeId);
@@ -234,14 +230,10 @@ void BuildNewGameScene(engine::Scene& scene, int themeId) {
   control.categoryPlayCtrl = &reader;
   LevelScreen screen = BuildLevelScreen(scene, themeId, control, false);
 
-  engine::Node& icon = screen.canvas->AddChild("CategoryIcon");
-  icon.rect().anchoredPosition = {440.0f, 860.0f};
-  icon.rect().sizeDelta = {120.0f, 120.0f};
-  PinToTop(icon);
-  auto& iconImage = icon.AddComponent<engine::Image>();
-  iconImage.preserveAspect = true;
-  iconImage.raycastTarget = false;
-  icon.SetActive(false);
+  engine::Image& iconImage =
+      AddImage(*screen.canvas, "CategoryIcon", "", {440.0f, 860.0f}, {120.0f, 120.0f}, engine::Color::White(), true);
+  PinToTop(iconImage.node());
+  iconImage.node().SetActive(false);
   control.categoryIcon = &iconImage;
 
   AddAlternateBoosters(*screen.buttons, themeId);

@@ -16,5 +16,7 @@ inline constexpr const char* kExpert = "Expert";
 inline constexpr const char* kExpert2 = "Expert2";
 inline constexpr const char* kProfile = "Profile";
 inline constexpr const char* kProfile2 = "Profile2";
+inline constexpr const char* kTrivia = "Trivia";
+inline constexpr const char* kDailyGame = "DailyGame";
 
 }  // namespace game::scenes

@@ -73,16 +73,13 @@ struct StartLook {
   engine::Color playText;
   engine::Color playOutline;
   engine::Color tagline;
-  engine::Color newDot;
 };
 
 StartLook LookFor(int themeId) {
   if (themeId == 1) {
-    return {engine::Color::White(), engine::Color::Hex(0xaa3828), engine::Color::Hex(0x1f3b4d),
-            engine::Color::Hex(0xff4f5a)};
+    return {engine::Color::White(), engine::Color::Hex(0xaa3828), engine::Color::Hex(0x1f3b4d)};
   }
-  return {engine::Color::Hex(0x2b1d5c), engine::Color::Hex(0xffe9a0), engine::Color::White(),
-          engine::Color::Hex(0xff4f5a)};
+  return {engine::Color::Hex(0x2b1d5c), engine::Color::Hex(0xffe9a0), engine::Color::White()};
 }
 
 std::string Art(int themeId, const std::string& name) { return "start/" + std::to_string(themeId) + "/" + name; }
@@ -168,8 +165,7 @@ void AddThemeButton(engine::Node& canvas, int themeId) {
   node.rect().anchoredPosition = {-420.0f, -850.0f};
   node.rect().sizeDelta = {150.0f, 150.0f};
   node.AddComponent<engine::Image>().sprite = Art(themeId, "theme_btn");
-  engine::Image& dot = AddImage(node, "NewDot", "ui/circle", {52.0f, 52.0f}, {40.0f, 40.0f});
-  dot.color = LookFor(themeId).newDot;
+  engine::Image& dot = AddNewDot(node, {52.0f, 52.0f}, 40.0f);
   node.AddComponent<ButtonAnim>();
   auto& themeBtn = node.AddComponent<ThemeBtn>();
   themeBtn.newDot = &dot.node();

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/experiments/NewGameTest.h"
+#include "game/scenes/SceneNames.h"
 #include "game/shell/UITheme.h"
 
 namespace game {
@@ -60,14 +61,14 @@ std::string CutAnim::ThemeSceneName(const std::string& base) { return UITheme::t
 
 bool CutAnim::InAlternatePlay() { return NewGameTest::hasTest() && NewGameTest::GetType() != "Default"; }
 
-void CutAnim::LoadScene_Start() { LoadScene(ThemeSceneName(InAlternatePlay() ? "NewStart" : "Start")); }
-void CutAnim::LoadScene_NewStart() { LoadScene(ThemeSceneName("NewStart")); }
-void CutAnim::LoadScene_Game() { LoadScene(ThemeSceneName(InAlternatePlay() ? "NewGame" : "Game")); }
-void CutAnim::LoadScene_NewGame() { LoadScene(ThemeSceneName("NewGame")); }
-void CutAnim::LoadScene_Profile() { LoadScene(ThemeSceneName("Profile")); }
-void CutAnim::LoadScene_Expert() { LoadScene(ThemeSceneName("Expert")); }
-void CutAnim::LoadScene_DailyTrivia() { LoadScene(ThemeSceneName("Trivia")); }
-void CutAnim::LoadScene_DailyChallenge() { LoadScene(ThemeSceneName("DailyGame")); }
+void CutAnim::LoadScene_Start() { LoadScene(ThemeSceneName(InAlternatePlay() ? scenes::kNewStart : scenes::kStart)); }
+void CutAnim::LoadScene_NewStart() { LoadScene(ThemeSceneName(scenes::kNewStart)); }
+void CutAnim::LoadScene_Game() { LoadScene(ThemeSceneName(InAlternatePlay() ? scenes::kNewGame : scenes::kGame)); }
+void CutAnim::LoadScene_NewGame() { LoadScene(ThemeSceneName(scenes::kNewGame)); }
+void CutAnim::LoadScene_Profile() { LoadScene(ThemeSceneName(scenes::kProfile)); }
+void CutAnim::LoadScene_Expert() { LoadScene(ThemeSceneName(scenes::kExpert)); }
+void CutAnim::LoadScene_DailyTrivia() { LoadScene(ThemeSceneName(scenes::kTrivia)); }
+void CutAnim::LoadScene_DailyChallenge() { LoadScene(ThemeSceneName(scenes::kDailyGame)); }
 void CutAnim::LoadScene(const std::string& scenename) { StartSequence(EndAnim(scenename)); }
 void CutAnim::LoadLastScene() {
   // Before the first change there is nowhere to go back to; an empty name would load a blank scene.

@@ -90,4 +90,12 @@ engine::Button& AddDialogButton(engine::Node& parent, const std::string& name, c
   return button.AddComponent<engine::Button>();
 }
 
+engine::Button& AddDialogCloseButton(engine::Node& dialog, const DialogLook& look) {
+  constexpr float kInset = 40.0f;
+  constexpr float kSide = 110.0f;
+  const engine::Vec2 corner = dialog.rect().sizeDelta / 2.0f;
+  return AddDialogButton(dialog, "Close", "X", {corner.x - kInset, corner.y - kInset}, {kSide, kSide},
+                         ButtonKind::Secondary, look);
+}
+
 }  // namespace game

@@ -44,5 +44,7 @@ engine::Node& AddDialog(engine::Node& canvas, const std::string& name, engine::V
 /// A rounded button with a label that shrinks while pressed.
 engine::Button& AddDialogButton(engine::Node& parent, const std::string& name, const std::string& label,
                                 engine::Vec2 pos, engine::Vec2 size, ButtonKind kind, const DialogLook& look);
+/// The round "X" in the top right corner of a dialog made by AddDialog.
+engine::Button& AddDialogCloseButton(engine::Node& dialog, const DialogLook& look);
 
 }  // namespace game

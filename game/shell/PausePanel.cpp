@@ -2,28 +2,19 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "game/i18n/LanguageService.h"
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/GameControl.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CutAnim.h"
 #include "game/shell/DialogLook.h"
+#include "game/shell/LevelClocks.h"
 #include "game/shell/Panel.h"
 #include "game/shell/PanelCatalogue.h"
 #include "game/shell/PanelManager.h"
-#include "game/shell/ScreenParts.h"
 #include "game/shell/SettingToggle.h"
 
 namespace game {
-namespace {
-
-void PauseLevelClocks(bool paused) {
-  if (GameControl::single) GameControl::single->timePause(paused);
-  if (NewGameControl::single) NewGameControl::single->timePause(paused);
-}
-
-}  // namespace
 
 void PausePanel::Awake() {
   single = this;

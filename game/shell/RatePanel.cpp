@@ -156,8 +156,7 @@ RatePanel& AddRatePanel(engine::Node& canvas, int themeId) {
   }
   engine::Button& rateButton = AddDialogButton(dialog, "Rate", LanguageService::GetStringByKey("rate_button", "Rate"),
                                                {0.0f, -240.0f}, {520.0f, 150.0f}, ButtonKind::Primary, look);
-  engine::Button& close = AddDialogButton(dialog, "Close", "X", {kDialogSize.x / 2.0f - 40.0f, kDialogSize.y / 2.0f - 40.0f},
-                                          {110.0f, 110.0f}, ButtonKind::Secondary, look);
+  engine::Button& close = AddDialogCloseButton(dialog, look);
   // The Panel first: the dialog's Awake looks for it.
   dialog.AddComponent<Panel>();
   auto& panel = dialog.AddComponent<RatePanel>();

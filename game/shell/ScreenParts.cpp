@@ -40,6 +40,10 @@ engine::Text& AddText(engine::Node& parent, const std::string& name, const std::
   return label;
 }
 
+engine::Image& AddNewDot(engine::Node& parent, engine::Vec2 pos, float diameter) {
+  return AddImage(parent, "NewDot", "ui/circle", pos, {diameter, diameter}, engine::Color::Hex(0xff4f5a));
+}
+
 engine::Image& AddPauseSign(engine::Node& parent, const std::string& name, engine::Vec2 pos, float diameter,
                             engine::Color badge, engine::Color bars) {
   engine::Image& circle = AddImage(parent, name, "ui/circle", pos, {diameter, diameter}, badge);

@@ -21,6 +21,8 @@ engine::Image& AddImage(engine::Node& parent, const std::string& name, const std
 engine::Text& AddText(engine::Node& parent, const std::string& name, const std::string& text, engine::Vec2 pos,
                       engine::Vec2 size, int fontSize, engine::Color color);
 
+/// The red "new" dot a button wears until the player has seen what it leads to; `diameter` wide.
+engine::Image& AddNewDot(engine::Node& parent, engine::Vec2 pos, float diameter);
 /// Two bars on a round badge, the sign of a pause, `diameter` wide.
 engine::Image& AddPauseSign(engine::Node& parent, const std::string& name, engine::Vec2 pos, float diameter,
                             engine::Color badge, engine::Color bars);

@@ -37,8 +37,7 @@ engine::Button& AddSettingButton(engine::Node& parent, engine::Vec2 position, in
   engine::Node& node = face.node();
   AddImage(node, "Rim", "ui/ring", {0.0f, 0.0f}, {kDiameter, kDiameter}, look.primary);
   AddImage(node, "Gear", "settings/gear", {0.0f, 0.0f}, {kDiameter * 0.62f, kDiameter * 0.62f});
-  engine::Image& dot = AddImage(node, "NewDot", "ui/circle", {kDiameter * 0.35f, kDiameter * 0.35f}, {kDot, kDot},
-                                engine::Color::Hex(0xff4f5a));
+  engine::Image& dot = AddNewDot(node, {kDiameter * 0.35f, kDiameter * 0.35f}, kDot);
   node.AddComponent<ButtonAnim>();
   auto& button = node.AddComponent<engine::Button>();
   auto& settingBtn = node.AddComponent<SettingBtn>();

@@ -20,8 +20,7 @@
 #include "game/shell/PanelCatalogue.h"
 #include "game/shell/PanelManager.h"
 #include "game/shell/ScreenParts.h"
-#include "game/shell/SettingMusicBtn.h"
-#include "game/shell/SettingSFXbtn.h"
+#include "game/shell/SettingToggle.h"
 #include "game/shell/ThemePanel.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
@@ -66,14 +65,12 @@ std::string LatestQuestion() {
   return category + " " + id;
 }
 
-void Punch(engine::Node* node, float delay) {
-  if (!node) return;
-  engine::Tweens::PunchScale(*node, {0.02f, 0.02f}, 0.15f, 1, 0.7f).Delay(delay);
+void Punch(std::vector<engine::Tween>& pops, engine::Node* node, float delay) {
+  if (node) pops.push_back(engine::Tweens::PunchScale(*node, {0.02f, 0.02f}, 0.15f, 1, 0.7f).Delay(delay));
 }
 
-void Shake(engine::Node* node) {
-  if (!node) return;
-  engine::Tweens::ShakeRotation(*node, 0.2f, 5.0f, 1, 45.0f, true).Delay(0.17f);
+void Shake(std::vector<engine::Tween>& pops, engine::Node* node) {
+  if (node) pops.push_back(engine::Tweens::ShakeRotation(*node, 0.2f, 5.0f, 1, 45.0f, true).Delay(0.17f));
 }
 
 void Click() { AudioManager::Play(&AudioManager::click); }
@@ -91,12 +88,18 @@ void SettingPanel::OnDestroy() {
 }
 
 void SettingPanel::OnEnable() {
-  Punch(ratebtn, 0.22f);
-  Punch(cntcbtn, 0.19f);
-  Punch(langbtn, 0.16f);
-  Shake(soundbtn);
-  Shake(musicbtn);
+  Punch(pops_, ratebtn, 0.22f);
+  Punch(pops_, cntcbtn, 0.19f);
+  Punch(pops_, langbtn, 0.16f);
+  Shake(pops_, soundbtn);
+  Shake(pops_, musicbtn);
   if (hotpoint) hotpoint->SetActive(!ThemePanel::HasShowTheme());
+}
+
+// A pop left waiting would resume at the next show, on top of that show's own.
+void SettingPanel::OnDisable() {
+  for (engine::Tween& pop : pops_) pop.Kill(true);
+  pops_.clear();
 }
 
 void SettingPanel::ShowPrivacyPolicy() {
@@ -192,14 +195,12 @@ SettingPanel& AddSettingPanel(engine::Node& canvas, int themeId) {
       AddEntry(dialog, "Language", "language", Text("settings_language", "Language"), 70.0f, ButtonKind::Primary, look);
   engine::Button& theme =
       AddEntry(dialog, "Theme", "theme", Text("settings_theme", "Theme"), -90.0f, ButtonKind::Primary, look);
-  engine::Image& dot = AddImage(theme.node(), "NewDot", "ui/circle", {kEntrySize.x / 2.0f - 20.0f, kEntrySize.y / 2.0f - 20.0f},
-                                {44.0f, 44.0f}, engine::Color::Hex(0xff4f5a));
+  engine::Image& dot = AddNewDot(theme.node(), {kEntrySize.x / 2.0f - 20.0f, kEntrySize.y / 2.0f - 20.0f}, 44.0f);
   engine::Button& privacy = AddEntry(dialog, "Privacy", "privacy", Text("settings_privacy", "Privacy Policy"), -250.0f,
                                      ButtonKind::Secondary, look);
   engine::Button& contact = AddEntry(dialog, "Contact", "contact", Text("settings_contact", "Contact us"), -410.0f,
                                      ButtonKind::Secondary, look);
-  engine::Button& close = AddDialogButton(dialog, "Close", "X", {kDialogSize.x / 2.0f - 40.0f, kDialogSize.y / 2.0f - 40.0f},
-                                          {110.0f, 110.0f}, ButtonKind::Secondary, look);
+  engine::Button& close = AddDialogCloseButton(dialog, look);
   AddText(dialog, "Version", "v" + std::string(settings::kAppVersion), {0.0f, -kDialogSize.y / 2.0f + 55.0f},
           {400.0f, 60.0f}, 32, look.text);
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Button;
@@ -58,9 +59,11 @@ class SettingPanel : public engine::Component {
   void OnDestroy() override;
   /// The entries' pops and the theme dot, each time the dialog shows.
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   std::vector<engine::Subscription> clicks_;
+  std::vector<engine::Tween> pops_;
 };
 
 /// The settings dialog under `canvas` in the look of theme `themeId`. Add it while building the

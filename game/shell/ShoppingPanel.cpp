@@ -293,8 +293,7 @@ Page AddPage(engine::Node& dialog, const PageContent& content, const DialogLook&
 ShoppingPanel& AddShoppingPanel(engine::Node& canvas, int themeId) {
   const DialogLook look = DialogLook::ForTheme(themeId);
   engine::Node& dialog = AddDialog(canvas, "ShoppingPanel", kDialogSize, Text("shop_title", "Shop"), look);
-  engine::Button& close = AddDialogButton(dialog, "Close", "X", {kDialogSize.x / 2.0f - 40.0f, kDialogSize.y / 2.0f - 40.0f},
-                                          {110.0f, 110.0f}, ButtonKind::Secondary, look);
+  engine::Button& close = AddDialogCloseButton(dialog, look);
   // The Panel first: the dialog's Awake looks for it.
   dialog.AddComponent<Panel>();
   auto& shop = dialog.AddComponent<ShoppingPanel>();

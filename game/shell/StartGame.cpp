@@ -1,6 +1,5 @@
 #include "game/shell/StartGame.h"
 
-#include "game/content/QuestData.h"
 #include "game/experiments/CategoryTest.h"
 #include "game/profile/RecordData.h"
 #include "game/shell/AudioManager.h"
@@ -17,7 +16,6 @@ constexpr double kHoursPerDay = 24.0;
 
 void StartGame::Awake() {
   _instance = this;
-  QuestData::InitQuestResultList();
   if (CheckDate()) RecordData::SetPlayingDays(RecordData::PLAYING_DAYS() + 1);
   if (GameCommon::isDayPass()) {
     GameCommon::UpdateLoginDays();

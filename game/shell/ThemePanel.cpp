@@ -12,6 +12,7 @@
 #include "game/shell/Panel.h"
 #include "game/shell/PanelCatalogue.h"
 #include "game/shell/PanelManager.h"
+#include "game/shell/ScreenParts.h"
 #include "game/shell/ThemeChoseBtn.h"
 #include "game/shell/UITheme.h"
 #include "game/state/MPlayerPrefs.h"
@@ -32,7 +33,7 @@ std::string ThemeName(int themeId) {
 
 }  // namespace
 
-bool ThemePanel::HasShowTheme() { return MPlayerPrefs::HasKey(kHasShowTheme) && MPlayerPrefs::GetInt(kHasShowTheme) != 0; }
+bool ThemePanel::HasShowTheme() { return MPlayerPrefs::GetBool(kHasShowTheme); }
 
 void ThemePanel::Awake() {
   single = this;
@@ -44,7 +45,7 @@ void ThemePanel::OnDestroy() {
 }
 
 void ThemePanel::OnEnable() {
-  MPlayerPrefs::SetInt(kHasShowTheme, 1);
+  MPlayerPrefs::SetBool(kHasShowTheme, true);
   SetChoseID(UITheme::themeID());
 }
 
@@ -95,12 +96,9 @@ ThemePanel& AddThemePanel(engine::Node& canvas, int themeId) {
     choice.rect().anchoredPosition = {x, kChoiceY};
     choice.rect().sizeDelta = kPreviewSize;
     choice.AddComponent<engine::Image>().sprite = "start/preview_" + std::to_string(id);
-    engine::Node& mark = choice.AddChild("Mark");
-    mark.rect().anchoredPosition = {kPreviewSize.x / 2.0f - 20.0f, kPreviewSize.y / 2.0f - 20.0f};
-    mark.rect().sizeDelta = {96.0f, 96.0f};
-    auto& tick = mark.AddComponent<engine::Image>();
-    tick.sprite = "start/tick";
-    tick.raycastTarget = false;
+    engine::Image& tick =
+        AddImage(choice, "Mark", "start/tick", {kPreviewSize.x / 2.0f - 20.0f, kPreviewSize.y / 2.0f - 20.0f},
+                 {96.0f, 96.0f});
     AddText(dialog, "Name" + std::to_string(id), ThemeName(id), {x, kChoiceY - kPreviewSize.y / 2.0f - 55.0f},
                   {400.0f, 80.0f}, 44, look.text);
     auto& button = choice.AddComponent<ThemeChoseBtn>();
@@ -111,8 +109,7 @@ ThemePanel& AddThemePanel(engine::Node& canvas, int themeId) {
   engine::Button& ok = AddDialogButton(dialog, "Ok", LanguageService::GetStringByKey("theme_ok", "OK"),
                                        {0.0f, -kDialogSize.y / 2.0f + 130.0f}, {420.0f, 150.0f}, ButtonKind::Primary,
                                        look);
-  engine::Button& close = AddDialogButton(dialog, "Close", "X", {kDialogSize.x / 2.0f - 40.0f, kDialogSize.y / 2.0f - 40.0f},
-                                          {110.0f, 110.0f}, ButtonKind::Secondary, look);
+  engine::Button& close = AddDialogCloseButton(dialog, look);
   // The Panel first: the dialog's Awake looks for it.
   dialog.AddComponent<Panel>();
   auto& panel = dialog.AddComponent<ThemePanel>();

@@ -9,12 +9,14 @@ endif()
 function(quizzaro_pillow_sprites)
   cmake_parse_arguments(P "" "NAME;SCRIPT;FOLDER;FONT;COMMENT" "FILES" ${ARGN})
   set(script ${PROJECT_SOURCE_DIR}/tools/sprites/${P_SCRIPT})
+  # The helpers every script imports.
+  set(helpers ${PROJECT_SOURCE_DIR}/tools/sprites/pillow_art.py)
   set(dir ${QUIZZARO_ASSETS_DIR}/sprites/${P_FOLDER})
   list(TRANSFORM P_FILES PREPEND ${dir}/ OUTPUT_VARIABLE files)
   list(TRANSFORM files APPEND .png)
   add_custom_command(OUTPUT ${files}
     COMMAND ${FONTTOOLS_PYTHON} ${script} ${P_FONT} ${dir}
-    DEPENDS ${script} ${P_FONT}
+    DEPENDS ${script} ${helpers} ${P_FONT}
     COMMENT "${P_COMMENT}"
     VERBATIM)
   add_custom_target(assets_${P_NAME} DEPENDS ${files})

@@ -21,9 +21,12 @@ struct UnitFrame {
   }
 };
 
-void AddQuad(std::vector<CanvasVertex>& out, const UnitFrame& f, float ua, float va, float ub, float vb) {
+/// The part [ua, ub] × [va, vb] of the unit square as one rectangle.
+void DrawPart(DrawContext& ctx, SDL_Texture* texture, const UnitFrame& f, Color color, float ua, float va, float ub,
+              float vb) {
   const CanvasVertex bl = f.At(ua, va), tl = f.At(ua, vb), tr = f.At(ub, vb), br = f.At(ub, va);
-  out.insert(out.end(), {bl, tl, tr, bl, tr, br});
+  const Vec2 corners[4] = {bl.position, tl.position, tr.position, br.position};
+  Quad::DrawRect(ctx, texture, corners, color, tl.uv.x, tl.uv.y, br.uv.x, br.uv.y);
 }
 
 /// A point on the unit square's border in the direction `degrees` from `start` (clockwise from up).
@@ -80,25 +83,26 @@ void ImageDrawer::Draw(DrawContext& ctx, const Image& image) {
   }
 
   const float t = std::clamp(image.fillAmount, 0.0f, 1.0f);
-  std::vector<CanvasVertex> tris;
+  if (t <= 0 && image.fillMethod != FillMethod::None) return;
   switch (image.fillMethod) {
     case FillMethod::None:
-      AddQuad(tris, f, 0, 0, 1, 1);
+      DrawPart(ctx, texture, f, color, 0, 0, 1, 1);
       break;
     case FillMethod::Horizontal:
-      if (image.fillOrigin == 1) AddQuad(tris, f, 1 - t, 0, 1, 1);
-      else AddQuad(tris, f, 0, 0, t, 1);
+      if (image.fillOrigin == 1) DrawPart(ctx, texture, f, color, 1 - t, 0, 1, 1);
+      else DrawPart(ctx, texture, f, color, 0, 0, t, 1);
       break;
     case FillMethod::Vertical:
-      if (image.fillOrigin == 1) AddQuad(tris, f, 0, 1 - t, 1, 1);
-      else AddQuad(tris, f, 0, 0, 1, t);
+      if (image.fillOrigin == 1) DrawPart(ctx, texture, f, color, 0, 1 - t, 1, 1);
+      else DrawPart(ctx, texture, f, color, 0, 0, 1, t);
       break;
-    case FillMethod::Radial360:
-      if (t > 0) AddRadial(tris, f, t, image.fillOrigin, image.fillClockwise);
+    case FillMethod::Radial360: {
+      std::vector<CanvasVertex> tris;
+      AddRadial(tris, f, t, image.fillOrigin, image.fillClockwise);
+      Quad::DrawTriangles(ctx, texture, tris, color);
       break;
+    }
   }
-  if (t <= 0 && image.fillMethod != FillMethod::None) return;
-  Quad::DrawTriangles(ctx, texture, tris, color);
 }
 
 }  // namespace engine

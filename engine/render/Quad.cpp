@@ -53,13 +53,6 @@ bool DrawAxisAligned(DrawContext& ctx, SDL_Texture* texture, const Vec2 c[4], Co
 void Quad::DrawTriangles(DrawContext& ctx, SDL_Texture* texture, const std::vector<CanvasVertex>& vertices,
                          Color color) {
   if (vertices.empty() || color.a <= 0.0f) return;
-  // Two triangles making one rectangle (bl, tl, tr, bl, tr, br) take the rectangle path when unrotated.
-  if (vertices.size() == 6 && vertices[3].position == vertices[0].position && vertices[4].position == vertices[2].position) {
-    const Vec2 c[4] = {vertices[0].position, vertices[1].position, vertices[2].position, vertices[5].position};
-    if (DrawAxisAligned(ctx, texture, c, color, vertices[1].uv.x, vertices[1].uv.y, vertices[5].uv.x, vertices[5].uv.y)) {
-      return;
-    }
-  }
   const SDL_Color sc = ToSdl(color);
   std::vector<SDL_Vertex> out;
   out.reserve(vertices.size());

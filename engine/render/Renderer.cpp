@@ -188,6 +188,11 @@ void Renderer::RemoveSprite(const std::string& name) {
   if (s.active) s.sprites->Remove(name);
 }
 
+bool Renderer::HasSprite(const std::string& name) {
+  const RendererState& s = State();
+  return s.active && s.sprites->Holds(name);
+}
+
 bool Renderer::SavePng(const std::string& path) {
   RendererState& s = State();
   if (!s.active || !s.renderer) return false;

@@ -53,6 +53,8 @@ class Renderer {
   static std::optional<Vec2> AddSprite(const std::string& name, const std::vector<uint8_t>& encoded);
   /// Forgets a sprite added from memory (or a loaded packaged one) and frees its texture.
   static void RemoveSprite(const std::string& name);
+  /// True while the renderer holds the decoded sprite `name`; false once it is removed or the renderer ends.
+  static bool HasSprite(const std::string& name);
 
   /// Writes the last drawn frame as PNG; false in headless mode or on failure.
   static bool SavePng(const std::string& path);

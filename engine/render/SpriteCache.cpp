@@ -77,6 +77,11 @@ void SpriteCache::Remove(const std::string& name) {
   entries_.erase(it);
 }
 
+bool SpriteCache::Holds(const std::string& name) const {
+  const auto it = entries_.find(name);
+  return it != entries_.end() && it->second.size.has_value();
+}
+
 SDL_Texture* SpriteCache::Texture(const std::string& name) { return Load(name).texture; }
 
 std::optional<Vec2> SpriteCache::Size(const std::string& name) { return Load(name).size; }

@@ -32,6 +32,8 @@ class SpriteCache {
   std::optional<Vec2> Add(const std::string& name, const std::vector<uint8_t>& encoded);
   /// Forgets the sprite and frees its texture; a later lookup of the name loads from the files again.
   void Remove(const std::string& name);
+  /// True while `name` holds a decoded sprite (added, or loaded by a lookup that found it); looks nothing up.
+  bool Holds(const std::string& name) const;
 
  private:
   struct Entry {

@@ -148,11 +148,8 @@ SequenceId Sequences::Start(const void* owner, std::weak_ptr<void> ownerAlive, S
   ++s.stepping;
   const bool ended = Resume(root);  // run up to the first wait, as a caller expects
   --s.stepping;
-  if (ended) {
-    Stop(id);
-  } else if (!IsRunning(id)) {
-    Sweep();
-  }
+  // Ended, or stopped by its own first run: either way it leaves the list now.
+  if (ended || !IsRunning(id)) Stop(id);
   return id;
 }
 

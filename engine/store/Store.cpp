@@ -1,6 +1,7 @@
 #include "engine/store/Store.h"
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -13,6 +14,17 @@
 #include "engine/store/StoreWriter.h"
 
 namespace engine {
+namespace {
+
+// Floats compare by their bits: -0 over 0 is a change, and a NaN equals itself.
+bool Same(const StoreValue& a, const StoreValue& b) {
+  const float* fa = std::get_if<float>(&a);
+  const float* fb = std::get_if<float>(&b);
+  if (fa && fb) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(*fb);
+  return a == b;
+}
+
+}  // namespace
 
 std::unique_ptr<Store>& Store::Slot() {
   static std::unique_ptr<Store> current;
@@ -72,6 +84,9 @@ Store::~Store() {
 }
 
 void Store::Put(const std::string& key, StoreValue value) {
+  // Memory already holds what the file gets (pending or handed over), so an equal value needs no
+  // commit; callers that write every frame cost nothing while the value stays.
+  if (const auto it = values_.find(key); it != values_.end() && Same(it->second, value)) return;
   if (writer_) pending_.Set(key, value);
   values_.insert_or_assign(key, std::move(value));
 }

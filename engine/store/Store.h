@@ -47,6 +47,7 @@ class Store {
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
+  /// A value equal to the one held (same type and bits) changes nothing and is not written again.
   void SetInt(const std::string& key, int32_t value);
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, std::string value);

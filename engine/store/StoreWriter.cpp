@@ -53,14 +53,11 @@ void StoreWriter::Run() {
       } else {
         wake_.wait_for(lock, kRetryInterval, ready);
       }
-      if (queue_.empty()) {
-        if (stopping_) {
-          // Stopping: a batch that failed earlier gets one more try instead of being dropped.
-          if (carried.empty() || lastTry) break;
-          lastTry = true;
-        } else if (carried.empty()) {
-          continue;
-        }
+      // Empty and not stopping only after the retry wait ran out, with a carried batch to try again.
+      if (queue_.empty() && stopping_) {
+        // Stopping: a batch that failed earlier gets one more try instead of being dropped.
+        if (carried.empty() || lastTry) break;
+        lastTry = true;
       }
       batches.swap(queue_);
       ticket = queuedTicket_;

@@ -16,10 +16,15 @@ std::string Fail(const char* error) {
   return {};
 }
 
-/// Every showing decodes again, so a name registered before only moves to the back; the front is
-/// dropped to keep the textures of a long session bounded.
-void Keep(const std::string& sprite) {
+std::deque<std::string>& Kept() {
   static std::deque<std::string> kept;
+  return kept;
+}
+
+/// A name shown again moves to the back; the front is dropped to keep the textures of a long session
+/// bounded.
+void Keep(const std::string& sprite) {
+  std::deque<std::string>& kept = Kept();
   kept.erase(std::remove(kept.begin(), kept.end(), sprite), kept.end());
   kept.push_back(sprite);
   while (kept.size() > WebPResources::kKeptPictures) {
@@ -31,13 +36,19 @@ void Keep(const std::string& sprite) {
 }  // namespace
 
 std::string WebPResources::GetSprite(const std::string& textureID) {
+  const std::string sprite = kSpritePrefix + textureID;
+  // Kept and still held by the renderer (which may have ended and begun again since): no reading or
+  // decoding on this frame.
+  if (std::find(Kept().begin(), Kept().end(), sprite) != Kept().end() && engine::Renderer::HasSprite(sprite)) {
+    Keep(sprite);
+    return sprite;
+  }
   // The name comes from question content: it may not climb out of the Picture folder.
   const auto file = engine::Paths::Inside(engine::Paths::ReadOnlyFilesDir() / "Picture", textureID + ".webp");
   if (!file) return Fail("InvalidName");
   const auto bytes = engine::Files::ReadBytes(*file);
   if (!bytes) return Fail("FileNotFound");
   if (!engine::Renderer::isActive()) return Fail("NoRenderer");
-  const std::string sprite = kSpritePrefix + textureID;
   if (!engine::Renderer::AddSprite(sprite, *bytes)) return Fail("DecodingError");
   Keep(sprite);
   return sprite;

@@ -13,8 +13,8 @@ class WebPResources {
   /// At most this many pictures stay registered; the oldest is dropped first.
   static constexpr size_t kKeptPictures = 8;
 
-  /// Reads and decodes the picture (blocking the frame) and returns the sprite name to put into
-  /// engine::Image::sprite. On failure logs "Webp Load Error : " + the error's name and returns "".
+  /// Reads and decodes the picture (blocking the frame), unless it is still registered from a recent
+  /// showing, and returns the sprite name to put into engine::Image::sprite. On failure logs "Webp Load Error : " + the error's name and returns "".
   /// The name is case-sensitive and must stay inside the Picture folder.
   static std::string GetSprite(const std::string& textureID);
 };

@@ -11,7 +11,7 @@ void LanguageManager::SetupLanguage(const std::string& language) {
   MPlayerPrefs::SetLanguage(language);
   // The store only ever holds the stored language's texts.
   if (changed) LanguageService::ReadJsonFiles();
-  if (onLanguageChanged.SubscriberCount() > 0) onLanguageChanged.Emit(language);
+  onLanguageChanged.Emit(language);
 }
 
 void LanguageManager::Start() { SetupLanguage(GameCommon::language()); }

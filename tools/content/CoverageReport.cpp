@@ -1,6 +1,7 @@
 #include "tools/content/CoverageReport.h"
 
 #include <iomanip>
+#include <utility>
 
 #include "tools/content/Translations.h"
 
@@ -13,13 +14,22 @@ constexpr int kCountColumn = 11;
 // "-" for a file that does not exist, so a missing bank is not read as an empty one.
 std::string Count(const SourceFile& file) { return file.exists ? std::to_string(file.lines.size()) : "-"; }
 
-void GapLines(const std::vector<TranslationGap>& gaps, const std::string& what, std::ostream& out, bool& any) {
-  for (const TranslationGap& gap : gaps) {
-    any = true;
-    out << what << ", " << gap.language << ": " << gap.missingIds.size() << " missing (";
-    for (size_t i = 0; i < gap.missingIds.size(); ++i) out << (i ? " " : "") << gap.missingIds[i];
-    out << ")\n";
+struct LabelledGap {
+  std::string what;  // "classic <category>" or "alternate"
+  TranslationGap gap;
+};
+
+// Every classic bank of a usable category, then the alternate lists.
+std::vector<LabelledGap> Gaps(const ContentSource& source) {
+  std::vector<LabelledGap> all;
+  auto add = [&all](const std::string& what, std::vector<TranslationGap> gaps) {
+    for (TranslationGap& gap : gaps) all.push_back({what, std::move(gap)});
+  };
+  for (const CategorySource* category : source.UsableCategories()) {
+    add("classic " + category->name, content::MissingTranslations(BankFiles(source, category->name)));
   }
+  add("alternate", content::MissingTranslations(AlternateFiles(source)));
+  return all;
 }
 
 }  // namespace
@@ -48,24 +58,19 @@ void CoverageReport::QuestionCounts(const ContentSource& source, std::ostream& o
 
 size_t CoverageReport::MissingTranslationCount(const ContentSource& source) {
   size_t missing = 0;
-  auto add = [&missing](const std::vector<TranslationGap>& gaps) {
-    for (const TranslationGap& gap : gaps) missing += gap.missingIds.size();
-  };
-  for (const CategorySource* category : source.UsableCategories()) {
-    add(content::MissingTranslations(BankFiles(source, category->name)));
-  }
-  add(content::MissingTranslations(AlternateFiles(source)));
+  for (const LabelledGap& g : Gaps(source)) missing += g.gap.missingIds.size();
   return missing;
 }
 
 void CoverageReport::MissingTranslations(const ContentSource& source, std::ostream& out) {
   out << "Missing translations\n";
-  bool any = false;
-  for (const CategorySource* category : source.UsableCategories()) {
-    GapLines(content::MissingTranslations(BankFiles(source, category->name)), "classic " + category->name, out, any);
+  const std::vector<LabelledGap> gaps = Gaps(source);
+  for (const auto& [what, gap] : gaps) {
+    out << what << ", " << gap.language << ": " << gap.missingIds.size() << " missing (";
+    for (size_t i = 0; i < gap.missingIds.size(); ++i) out << (i ? " " : "") << gap.missingIds[i];
+    out << ")\n";
   }
-  GapLines(content::MissingTranslations(AlternateFiles(source)), "alternate", out, any);
-  if (!any) out << "none\n";
+  if (gaps.empty()) out << "none\n";
 }
 
 }  // namespace content

@@ -15,7 +15,7 @@ import math
 import os
 import sys
 
-from PIL import Image, ImageDraw
+from pillow_art import canvas, finish, mix, star_points
 
 SS = 4  # supersampling for smooth edges
 
@@ -32,34 +32,12 @@ SPIN_FRAMES = 6
 LEVELS = len(LEVEL_COLOURS)
 
 
-def mix(a, b, f):
-    return tuple(round(x + (y - x) * f) for x, y in zip(a, b))
-
-
 def darker(c, f=0.7):
     return tuple(round(x * f) for x in c)
 
 
 def lighter(c, f=0.45):
     return mix(c, (255, 255, 255), f)
-
-
-def canvas(size):
-    img = Image.new("RGBA", (size * SS, size * SS), (0, 0, 0, 0))
-    return img, ImageDraw.Draw(img)
-
-
-def finish(img, size):
-    return img.resize((size, size), Image.LANCZOS)
-
-
-def star_points(cx, cy, outer, inner, points=5, rotation=-90.0):
-    pts = []
-    for i in range(points * 2):
-        r = outer if i % 2 == 0 else inner
-        a = math.radians(rotation + i * 180.0 / points)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
 
 
 def ellipse(draw, cx, cy, rx, ry, fill):
@@ -69,7 +47,7 @@ def ellipse(draw, cx, cy, rx, ry, fill):
 def coin_frame(k):
     """Frame k of the spin: the face narrows as cos of the turn, showing the rim's edge."""
     size = 128
-    img, d = canvas(size)
+    img, d = canvas(size, size, SS)
     c = size * SS / 2
     r = 56 * SS
     squash = abs(math.cos(math.pi * k / SPIN_FRAMES))
@@ -88,7 +66,7 @@ def coin_frame(k):
         d.polygon(pts, fill=GOLD_LIGHT)
     # A highlight on the upper left of the face.
     ellipse(d, c - edge / 2 - rx * 0.35, c - r * 0.5, rx * 0.18, r * 0.12, (255, 248, 220, 170))
-    return finish(img, size)
+    return finish(img, SS)
 
 
 def rounded_badge(d, x0, y0, x1, y1, radius, fill):
@@ -97,7 +75,7 @@ def rounded_badge(d, x0, y0, x1, y1, radius, fill):
 
 def energy_icon():
     size = 128
-    img, d = canvas(size)
+    img, d = canvas(size, size, SS)
     s = SS
     rounded_badge(d, 8 * s, 10 * s, 120 * s, 122 * s, 30 * s, (22, 96, 160))
     rounded_badge(d, 8 * s, 6 * s, 120 * s, 116 * s, 30 * s, (52, 170, 240))
@@ -107,20 +85,20 @@ def energy_icon():
     d.polygon([(x * s, y * s) for x, y in bolt], fill=(255, 226, 64))
     inner = [(70, 26), (46, 62), (60, 62)]
     d.polygon([(x * s, y * s) for x, y in inner], fill=(255, 246, 190))
-    return finish(img, size)
+    return finish(img, SS)
 
 
 def fame_icon(level):
     size = 128
     colour = LEVEL_COLOURS[level]
-    img, d = canvas(size)
+    img, d = canvas(size, size, SS)
     c = size * SS / 2
     pts = star_points(c, c + 4 * SS, 60 * SS, 26 * SS)
     d.polygon(star_points(c + 3 * SS, c + 8 * SS, 60 * SS, 26 * SS), fill=darker(colour, 0.55))
     d.polygon(pts, fill=darker(colour, 0.8))
     d.polygon(star_points(c, c + 4 * SS, 48 * SS, 21 * SS), fill=colour)
     d.polygon(star_points(c - 6 * SS, c - 4 * SS, 18 * SS, 8 * SS), fill=lighter(colour, 0.6))
-    return finish(img, size)
+    return finish(img, SS)
 
 
 def leaf(d, cx, cy, length, width, angle, fill):
@@ -137,7 +115,7 @@ def leaf(d, cx, cy, length, width, angle, fill):
 def level_badge(level):
     size = 160
     colour = LEVEL_COLOURS[level]
-    img, d = canvas(size)
+    img, d = canvas(size, size, SS)
     s = SS
     c = size * s / 2
     green = mix((64, 150, 70), colour, 0.35)
@@ -165,12 +143,12 @@ def level_badge(level):
         in_row = min(4, level - row * 4)
         x = c + (i % 4 - (in_row - 1) / 2) * 9 * s
         ellipse(d, x, c + (66 + row * 9) * s, 3.5 * s, 3.5 * s, (255, 255, 255))
-    return finish(img, size)
+    return finish(img, SS)
 
 
 def sparkle(colour):
     size = 128
-    img, d = canvas(size)
+    img, d = canvas(size, size, SS)
     c = size * SS / 2
     # Soft glow, then long and short rays, then a bright core.
     for i in range(10, 0, -1):
@@ -184,7 +162,7 @@ def sparkle(colour):
         side = (w * math.cos(a + math.pi / 2), w * math.sin(a + math.pi / 2))
         d.polygon([(c + side[0], c + side[1]), tip, (c - side[0], c - side[1])], fill=lighter(colour, 0.5) + (235,))
     ellipse(d, c, c, 14 * SS, 14 * SS, (255, 255, 255, 255))
-    return finish(img, size)
+    return finish(img, SS)
 
 
 def main():

@@ -15,7 +15,9 @@ Pieces 5 and 4 alone cover the whole 1080 x 1920 screen; the script checks that 
 import os
 import sys
 
-from PIL import Image, ImageChops, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageFont
+
+from pillow_art import canvas, finish, mix
 
 W, H = 1080, 1920
 HALF_H = 1090          # each half reaches 130 past the middle
@@ -50,19 +52,6 @@ def seam_y(x):
     return SEAM_LEFT + (SEAM_RIGHT - SEAM_LEFT) * x / W
 
 
-def mix(a, b, f):
-    return tuple(round(x + (y - x) * f) for x, y in zip(a, b))
-
-
-def canvas(w, h):
-    img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
-    return img, ImageDraw.Draw(img)
-
-
-def finish(img):
-    return img.resize((img.width // SS, img.height // SS), Image.LANCZOS)
-
-
 def scaled(points):
     return [(x * SS, y * SS) for x, y in points]
 
@@ -77,27 +66,27 @@ def stripes(draw, w, h, colour):
 
 def upper_half(t):
     # Image rows run down from the screen top: row r is screen y = H - r.
-    img, draw = canvas(W, HALF_H)
+    img, draw = canvas(W, HALF_H, SS)
     draw.rectangle([0, 0, W * SS, HALF_H * SS], fill=t["upper"])
     stripes(draw, W, HALF_H, t["stripe"])
     cut = [(0, H - (seam_y(0) - HALF_OVERLAP)), (W, H - (seam_y(W) - HALF_OVERLAP)), (W, HALF_H), (0, HALF_H)]
     draw.polygon(scaled(cut), fill=(0, 0, 0, 0))
-    return finish(img)
+    return finish(img, SS)
 
 
 def lower_half(t):
     # Row r is screen y = HALF_H - r.
-    img, draw = canvas(W, HALF_H)
+    img, draw = canvas(W, HALF_H, SS)
     draw.rectangle([0, 0, W * SS, HALF_H * SS], fill=t["lower"])
     stripes(draw, W, HALF_H, mix(t["lower"], t["stripe"], 0.35))
     cut = [(0, 0), (W, 0), (W, HALF_H - (seam_y(W) + HALF_OVERLAP)), (0, HALF_H - (seam_y(0) + HALF_OVERLAP))]
     draw.polygon(scaled(cut), fill=(0, 0, 0, 0))
-    return finish(img)
+    return finish(img, SS)
 
 
 def band(t):
     # Centred on the screen middle: row r is screen y = H/2 + BAND_H/2 - r.
-    img, draw = canvas(W, BAND_H)
+    img, draw = canvas(W, BAND_H, SS)
     top = H / 2 + BAND_H / 2
 
     def strip(reach, colour):
@@ -106,27 +95,27 @@ def band(t):
 
     strip(BAND_REACH, t["band_edge"])
     strip(BAND_REACH - 12, t["band"])
-    return finish(img)
+    return finish(img, SS)
 
 
 def emblem(t, font_path):
-    img, draw = canvas(EMBLEM, EMBLEM)
+    img, draw = canvas(EMBLEM, EMBLEM, SS)
     s = EMBLEM * SS
     draw.ellipse([0, 0, s - 1, s - 1], fill=t["emblem_ring"])
     ring = 34 * SS
     draw.ellipse([ring, ring, s - 1 - ring, s - 1 - ring], fill=t["emblem"])
     font = ImageFont.truetype(font_path, 380 * SS)
     draw.text((s / 2, s / 2), "?", font=font, fill=t["mark"], anchor="mm")
-    return finish(img)
+    return finish(img, SS)
 
 
 def corner(t):
-    img, draw = canvas(CORNER, CORNER)
+    img, draw = canvas(CORNER, CORNER, SS)
     draw.polygon(scaled([(0, 0), (CORNER, 0), (CORNER, CORNER)]), fill=t["corner"])
     inset = 70
     draw.polygon(scaled([(inset * 2.4, inset), (CORNER - inset, inset), (CORNER - inset, CORNER - inset * 2.4)]),
                  fill=t["corner_inner"])
-    return finish(img)
+    return finish(img, SS)
 
 
 def check_halves_cover_screen(upper, lower):

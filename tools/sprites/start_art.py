@@ -22,6 +22,8 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+from pillow_art import canvas, finish, mix, star_points
+
 SS = 2  # supersampling for smooth edges
 TITLE = "QUIZZARO"
 
@@ -45,34 +47,12 @@ THEMES = {
 }
 
 
-def canvas(w, h):
-    img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
-    return img, ImageDraw.Draw(img)
-
-
-def finish(img):
-    return img.resize((img.width // SS, img.height // SS), Image.LANCZOS)
-
-
-def mix(a, b, f):
-    return tuple(round(x + (y - x) * f) for x, y in zip(a, b))
-
-
 def vertical_gradient(w, h, top, bottom):
     grad = Image.new("RGBA", (w, h))
     draw = ImageDraw.Draw(grad)
     for y in range(h):
         draw.line([(0, y), (w, y)], fill=mix(top, bottom, y / max(1, h - 1)) + (255,))
     return grad
-
-
-def star_points(cx, cy, outer, inner, points=5, turn=-math.pi / 2):
-    pts = []
-    for k in range(points * 2):
-        r = outer if k % 2 == 0 else inner
-        a = turn + k * math.pi / points
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
 
 
 def shadow_of(img, offset, blur, alpha):
@@ -122,7 +102,7 @@ def background(t):
 
 def letter(t, font, ch):
     w, h = 150, 200
-    img, _ = canvas(w, h)
+    img, _ = canvas(w, h, SS)
     fill = vertical_gradient(w * SS, h * SS, t["letter_top"], t["letter_bottom"])
     shape = Image.new("L", img.size, 0)
     ImageDraw.Draw(shape).text((w * SS / 2, h * SS / 2 - 6 * SS), ch, font=font, fill=255, anchor="mm")
@@ -136,12 +116,12 @@ def letter(t, font, ch):
     ImageDraw.Draw(shine).rectangle([0, 0, w * SS, h * SS * 0.42], fill=80)
     shine = Image.composite(shine, Image.new("L", img.size, 0), shape)
     img.paste((255, 255, 255, 255), (0, 0), shine)
-    return finish(with_shadow(img, (0, 8), 4, 110))
+    return finish(with_shadow(img, (0, 8), 4, 110), SS)
 
 
 def emblem(t):
     s = 680
-    img, draw = canvas(s, s)
+    img, draw = canvas(s, s, SS)
     S = s * SS
     c = S / 2
     for k in range(24):
@@ -158,12 +138,12 @@ def emblem(t):
         a = k * 2 * math.pi / 12
         x, y = c + (r - 11 * SS) * math.cos(a), c + (r - 11 * SS) * math.sin(a)
         draw.ellipse([x - 7 * SS, y - 7 * SS, x + 7 * SS, y + 7 * SS], fill=t["accent_light"] + (255,))
-    return finish(img)
+    return finish(img, SS)
 
 
 def ribbon(t):
     w, h = 860, 150
-    img, draw = canvas(w, h)
+    img, draw = canvas(w, h, SS)
     S = SS
     # Folded ends behind, then the band.
     for side in (-1, 1):
@@ -177,12 +157,12 @@ def ribbon(t):
     for k, x in enumerate(range(170, w - 150, 104)):
         pts = star_points(x * S, 64 * S, (20 if k % 2 else 14) * S, (9 if k % 2 else 6) * S)
         draw.polygon(pts, fill=t["accent_light"] + (255,) if k % 2 else (255, 255, 255, 220))
-    return finish(with_shadow(img, (0, 6), 5, 80))
+    return finish(with_shadow(img, (0, 6), 5, 80), SS)
 
 
 def book(t):
     w, h = 420, 280
-    img, draw = canvas(w, h)
+    img, draw = canvas(w, h, SS)
     S = SS
     draw.polygon([(x * S, y * S) for x, y in [(20, 60), (210, 90), (400, 60), (400, 250), (210, 275), (20, 250)]],
                  fill=t["accent_dark"] + (255,))
@@ -194,12 +174,12 @@ def book(t):
         draw.line([(235 * S, (y + 16) * S), (360 * S, (y - 4) * S)], fill=t["soft"] + (200,), width=6 * S)
     draw.text((330 * S, 62 * S), "?", font=ImageFont.truetype(FONT, 96 * S), fill=t["accent"] + (255,), anchor="mm",
               stroke_width=6 * S, stroke_fill=t["ink"] + (255,))
-    return finish(with_shadow(img, (0, 8), 6, 90))
+    return finish(with_shadow(img, (0, 8), 6, 90), SS)
 
 
 def play_button(t):
     w, h = 700, 250
-    img, draw = canvas(w, h)
+    img, draw = canvas(w, h, SS)
     S = SS
     draw.rounded_rectangle([0, 16 * S, w * S - 1, h * S - 1], radius=110 * S, fill=t["button_edge"] + (255,))
     face = vertical_gradient(w * S, (h - 24) * S, t["button_top"], t["button_bottom"])
@@ -211,12 +191,12 @@ def play_button(t):
     ImageDraw.Draw(shine).rounded_rectangle([60 * S, 16 * S, (w - 60) * S, 70 * S], radius=27 * S,
                                             fill=(255, 255, 255, 90))
     img.alpha_composite(shine)
-    return finish(with_shadow(img, (0, 12), 10, 110))
+    return finish(with_shadow(img, (0, 12), 10, 110), SS)
 
 
 def theme_button(t):
     s = 150
-    img, draw = canvas(s, s)
+    img, draw = canvas(s, s, SS)
     S = SS
     draw.ellipse([4 * S, 10 * S, 146 * S, 146 * S], fill=t["button_edge"] + (255,))
     draw.ellipse([4 * S, 4 * S, 146 * S, 140 * S], fill=t["card"] + (255,))
@@ -226,12 +206,12 @@ def theme_button(t):
     for (x, y), colour in zip([(52, 58), (76, 48), (98, 62), (50, 86)],
                               [(235, 70, 90), (80, 170, 240), (90, 200, 120), (255, 255, 255)]):
         draw.ellipse([(x - 9) * S, (y - 9) * S, (x + 9) * S, (y + 9) * S], fill=colour + (255,))
-    return finish(img)
+    return finish(img, SS)
 
 
 def decoration(t, kind):
     s = 200
-    img, draw = canvas(s, s)
+    img, draw = canvas(s, s, SS)
     S = SS
     c = s * S / 2
     ink = t["ink"] + (255,)
@@ -268,47 +248,47 @@ def decoration(t, kind):
         draw.ellipse([40 * S, 76 * S, 160 * S, 196 * S], fill=t["accent"] + (255,), outline=ink, width=7 * S)
         draw.ellipse([62 * S, 98 * S, 138 * S, 174 * S], outline=t["accent_dark"] + (255,), width=6 * S)
         draw.text((c, 136 * S), "1", font=ImageFont.truetype(FONT, 64 * S), fill=ink, anchor="mm")
-    return finish(with_shadow(img, (0, 6), 5, 80))
+    return finish(with_shadow(img, (0, 6), 5, 80), SS)
 
 
 def spark(t):
     s = 48
-    img, draw = canvas(s, s)
+    img, draw = canvas(s, s, SS)
     draw.polygon(star_points(s * SS / 2, s * SS / 2, 23 * SS, 7 * SS, points=4), fill=t["accent_light"] + (255,))
-    return finish(img)
+    return finish(img, SS)
 
 
 def line(t):
     w, h = 760, 40
-    img, draw = canvas(w, h)
+    img, draw = canvas(w, h, SS)
     S = SS
     pts = [(x * S, (20 + 7 * math.sin(x / 38.0)) * S) for x in range(10, w - 10, 4)]
     draw.line(pts, fill=t["accent"] + (255,), width=9 * S, joint="curve")
     for x in (10, w - 10):
         y = 20 + 7 * math.sin(x / 38.0)
         draw.ellipse([(x - 7) * S, (y - 7) * S, (x + 7) * S, (y + 7) * S], fill=t["accent"] + (255,))
-    return finish(img)
+    return finish(img, SS)
 
 
 def line_star(t, frame):
     s = 90
-    img, draw = canvas(s, s)
+    img, draw = canvas(s, s, SS)
     c = s * SS / 2
     outer = [40, 33, 26][frame]
     turn = -math.pi / 2 + frame * math.pi / 10
     draw.ellipse([c - 42 * SS, c - 42 * SS, c + 42 * SS, c + 42 * SS], fill=t["accent_light"] + (70 + 30 * frame,))
     draw.polygon(star_points(c, c, outer * SS, outer * 0.42 * SS, turn=turn), fill=t["accent"] + (255,))
     draw.polygon(star_points(c, c, outer * 0.45 * SS, outer * 0.2 * SS, turn=turn), fill=(255, 255, 255, 255))
-    return finish(img)
+    return finish(img, SS)
 
 
 def twinkle(t):
     s = 80
-    img, draw = canvas(s, s)
+    img, draw = canvas(s, s, SS)
     c = s * SS / 2
     draw.polygon(star_points(c, c, 38 * SS, 8 * SS, points=4), fill=(255, 255, 255, 255))
     draw.ellipse([c - 8 * SS, c - 8 * SS, c + 8 * SS, c + 8 * SS], fill=t["accent_light"] + (255,))
-    return finish(img)
+    return finish(img, SS)
 
 
 def sparkle_band(t):
@@ -334,7 +314,7 @@ def preview(theme):
     """A small picture of a start screen in `theme`, for the theme panel's choices."""
     t = THEMES[theme]
     w, h = 300, 440
-    img, draw = canvas(w, h)
+    img, draw = canvas(w, h, SS)
     S = SS
     face = vertical_gradient(w * S, h * S, t["bg_top"], t["bg_bottom"])
     mask = Image.new("L", face.size, 0)
@@ -353,17 +333,17 @@ def preview(theme):
     draw.rounded_rectangle([60 * S, 310 * S, 240 * S, 376 * S], radius=33 * S, fill=t["button_bottom"] + (255,))
     draw.polygon([(138 * S, 326 * S), (138 * S, 360 * S), (166 * S, 343 * S)], fill=(255, 255, 255, 255))
     draw.rounded_rectangle([0, 0, w * S - 1, h * S - 1], radius=34 * S, outline=(255, 255, 255, 255), width=6 * S)
-    return finish(with_shadow(img, (0, 8), 6, 90))
+    return finish(with_shadow(img, (0, 8), 6, 90), SS)
 
 
 def tick():
     s = 96
-    img, draw = canvas(s, s)
+    img, draw = canvas(s, s, SS)
     S = SS
     draw.ellipse([4 * S, 4 * S, 92 * S, 92 * S], fill=(62, 190, 120, 255), outline=(255, 255, 255, 255), width=7 * S)
     draw.line([(28 * S, 50 * S), (43 * S, 65 * S), (70 * S, 34 * S)], fill=(255, 255, 255, 255), width=11 * S,
               joint="curve")
-    return finish(img)
+    return finish(img, SS)
 
 
 def save(img, path):

@@ -82,6 +82,18 @@ TEST_F(SpriteFromMemoryTest, RemovedSpriteIsGone) {
   ASSERT_TRUE(Renderer::AddSprite("mem:pic", Png(30, 20, {0, 255, 0, 255})));
   Renderer::RemoveSprite("mem:pic");
   EXPECT_EQ(SpriteInfo::SizeOf("mem:pic"), std::nullopt);
+  EXPECT_FALSE(Renderer::HasSprite("mem:pic")) << "a lookup that found nothing holds nothing";
+}
+
+TEST_F(SpriteFromMemoryTest, HeldOnlyByTheRendererItWasAddedTo) {
+  ASSERT_TRUE(Begin(RenderMode::Headless, 108, 192));
+  EXPECT_FALSE(Renderer::HasSprite("mem:pic"));
+  ASSERT_TRUE(Renderer::AddSprite("mem:pic", Png(30, 20, {0, 255, 0, 255})));
+  EXPECT_TRUE(Renderer::HasSprite("mem:pic"));
+  Renderer::End();
+  EXPECT_FALSE(Renderer::HasSprite("mem:pic"));
+  ASSERT_TRUE(Begin(RenderMode::Headless, 108, 192));
+  EXPECT_FALSE(Renderer::HasSprite("mem:pic"));
 }
 
 TEST_F(SpriteFromMemoryTest, NothingIsAddedBeforeTheRendererBegins) {

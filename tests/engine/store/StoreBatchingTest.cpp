@@ -1,5 +1,6 @@
 // When changes reach the file: at frame ends no more often than the hand-over interval, and at once on
 // pause, quit, scene unloading, Flush and Close. A second connection shows what was committed.
+#include <cmath>
 #include <functional>
 
 #include "StoreTestSupport.h"
@@ -71,6 +72,43 @@ TEST_F(StoreBatchingTest, ABatchHoldsTheLastChangeOfEachKey) {
   ASSERT_TRUE(store.Flush());
   EXPECT_EQ(store.stats().commits, 2u);
   EXPECT_EQ(DiskRows(file), (std::map<std::string, std::string>{{"counter", "string:final"}}));
+}
+
+// A value written every frame (the lives clock while the hearts are full, say) must not keep the
+// writer busy while it stays what the store holds, whether pending, committed or read from the file.
+TEST_F(StoreBatchingTest, WritingTheHeldValueAgainCommitsNothing) {
+  auto writeEveryFrameForASecond = [](Store& store) {
+    for (int frame = 0; frame < 60; ++frame) {
+      store.SetInt("i", 1);
+      store.SetFloat("f", 0.0f);
+      store.SetString("s", "x");
+      Engine::Tick(1.0f / 60.0f);
+    }
+  };
+  Store& store = Store::Open(dir);
+  writeEveryFrameForASecond(store);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(store.stats().handOvers, 1u) << "only the first frame changed anything";
+  EXPECT_EQ(store.stats().commits, 1u);
+  Store::Close();
+
+  Store& reopened = Store::Open(dir);
+  writeEveryFrameForASecond(reopened);
+  ASSERT_TRUE(reopened.Flush());
+  EXPECT_EQ(reopened.stats().handOvers, 0u);
+  EXPECT_EQ(reopened.stats().commits, 0u);
+
+  // Equal in value but not in type or bits, or written again after a delete: each is a change.
+  reopened.SetFloat("i", 1.0f);
+  reopened.SetFloat("f", -0.0f);
+  reopened.DeleteKey("s");
+  reopened.SetString("s", "x");
+  EXPECT_EQ(reopened.stats().pendingChanges, 3u);
+  ASSERT_TRUE(reopened.Flush());
+  EXPECT_EQ(reopened.stats().commits, 1u);
+  Store::Close();
+  EXPECT_EQ(Store::Open(dir).GetFloat("i"), 1.0f);
+  EXPECT_TRUE(std::signbit(Store::Current().GetFloat("f")));
 }
 
 struct ForcedHandOver {

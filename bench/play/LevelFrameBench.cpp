@@ -23,17 +23,25 @@ void Frames(int n) {
   for (int i = 0; i < n; ++i) Engine::Tick(1.0f / 60.0f);
 }
 
-/// Opens `scene` with the packaged content loaded, a question on screen and its clock running.
-void OpenLevel(RenderMode mode, const char* scene) {
+void Close() {
+  Renderer::End();
+  SceneManager::UnloadAll();
+  Engine::Reset();
+}
+
+/// Opens `scene` with the packaged content loaded, a question on screen and its clock running; false
+/// (and the run skipped) when the content does not load or the level does not start.
+bool OpenLevel(benchmark::State& state, RenderMode mode, const char* scene) {
   Engine::Reset();
   Store::UseInMemory();
   Paths::SetAssetsDir(QUIZZARO_ASSETS_DIR);
   game::MPlayerPrefs::SetLanguage("German");
   game::MPlayerPrefs::SetString("StartVersion", "3.3");
   game::MPlayerPrefs::SetInt("AlreadyRate", 1);
-  game::GameData::LoadCategoryList();
-  game::GameData::LoadCategoryDic();
-  game::TriviaReader::LoadList();
+  if (!game::GameData::LoadCategoryList() || !game::GameData::LoadCategoryDic() || !game::TriviaReader::LoadList()) {
+    state.SkipWithError("content does not load");
+    return false;
+  }
   RendererConfig config;
   config.mode = mode;
   config.assetsDir = QUIZZARO_ASSETS_DIR;
@@ -49,16 +57,16 @@ void OpenLevel(RenderMode mode, const char* scene) {
     game::GameControl::single->InitTrivia("Flag");
   }
   Frames(90);  // options in, clock ticking
-}
-
-void Close() {
-  Renderer::End();
-  SceneManager::UnloadAll();
-  Engine::Reset();
+  if (!game::GameControl::single && !game::NewGameControl::single) {
+    state.SkipWithError("the level does not start");
+    Close();
+    return false;
+  }
+  return true;
 }
 
 void RunQuestionFrames(benchmark::State& state, RenderMode mode, const char* scene) {
-  OpenLevel(mode, scene);
+  if (!OpenLevel(state, mode, scene)) return;
   for (auto _ : state) Engine::Tick(1.0f / 60.0f);
   state.counters["draws"] = Renderer::stats().drawCalls;
   Close();
@@ -71,7 +79,7 @@ void BM_FlagFrameOffscreen(benchmark::State& state) { RunQuestionFrames(state, R
 // Reading a question: record, shuffle, labels, text layout rule (and the flag picture for the classic
 // level), then the first drawn frame with its new text textures.
 void RunReadQuestion(benchmark::State& state, const char* scene) {
-  OpenLevel(RenderMode::Offscreen, scene);
+  if (!OpenLevel(state, RenderMode::Offscreen, scene)) return;
   game::LevelControl* level = game::GameControl::single;
   if (!level) level = game::NewGameControl::single;
   for (auto _ : state) {

@@ -13,6 +13,9 @@ class AdService {
  public:
   virtual ~AdService() = default;
   virtual bool IsRewardedVideoLoaded() = 0;
+  /// Shows a rewarded video whose reward, once watched to its end, is the one of `type`; the asker
+  /// reports its placement itself.
+  virtual void UserChoseToWatchAd(int type) = 0;
   /// Asks for an app-open ad; `onLoaded` runs on the main thread if one arrives.
   virtual void FetchAppOpen(std::function<void()> onLoaded) = 0;
   virtual bool IsAppOpenAvailable() = 0;
@@ -32,6 +35,8 @@ class AdService {
 class DesktopAdService : public AdService {
  public:
   bool IsRewardedVideoLoaded() override { return false; }
+  /// Logs that there is no video to show; grants nothing.
+  void UserChoseToWatchAd(int type) override;
   void FetchAppOpen(std::function<void()>) override {}
   bool IsAppOpenAvailable() override { return false; }
   void ShowAppOpen() override {}
@@ -39,5 +44,9 @@ class DesktopAdService : public AdService {
   bool HasShownInterstitial() override { return false; }
   void ShowInterstitial(const std::string&) override {}
 };
+
+/// Reports whether an interstitial is ready ("FullAdsIsReady", and "FullAdsIsReadyAfterFirstShow"
+/// once one has been shown), then asks the current service for one at `placement`.
+void AskInterstitial(const std::string& placement);
 
 }  // namespace game

@@ -95,11 +95,14 @@ const GameData::CategoryLevels& GameData::CategoryLevel() {
 }
 const GameData::CategoryBanks& GameData::categoryDic() { return CurrentEntry(language_CategoryDic, "category banks"); }
 
-int GameData::GetQuestCount(const std::string& category) {
+const QuestionList& GameData::Bank(const std::string& category) {
+  static const QuestionList empty;
   const auto& banks = categoryDic();
   const auto it = banks.find(category);
-  return it == banks.end() ? 0 : static_cast<int>(it->second.size());
+  return it == banks.end() ? empty : it->second;
 }
+
+int GameData::GetQuestCount(const std::string& category) { return static_cast<int>(Bank(category).size()); }
 
 std::string GameData::GetCategoryIcon(const std::string& category) { return "categoryIcon/" + category; }
 

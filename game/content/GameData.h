@@ -37,6 +37,8 @@ class GameData : public engine::Component {
   static const std::vector<std::string>& CategoryList();
   static const CategoryLevels& CategoryLevel();
   static const CategoryBanks& categoryDic();
+  /// The category's bank in the current language; an empty list for a category it lacks.
+  static const QuestionList& Bank(const std::string& category);
   /// Records in the category's bank in the current language; 0 for a category it lacks.
   static int GetQuestCount(const std::string& category);
   /// Sprite names of packaged resources.

@@ -5,21 +5,17 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "game/content/GameData.h"
-#include "game/play/alternate/NewGameControl.h"
+#include "game/play/LevelControl.h"
 #include "game/play/classic/GameControl.h"
 #include "game/play/classic/Option.h"
 #include "game/shell/CutAnim.h"
+#include "game/shell/LevelClocks.h"
 #include "game/shell/PanelManager.h"
 
 namespace game {
 namespace {
 
 using engine::CommandOutcome;
-
-LevelControl* LiveLevel() {
-  if (GameControl::single) return GameControl::single;
-  return NewGameControl::single;
-}
 
 CommandOutcome OpenScene(const std::vector<std::string>& args) {
   if (args.size() != 1) return CommandOutcome::Usage("open-scene NAME");

@@ -128,13 +128,15 @@ void ExpertManager::InitExpertData() {
           engine::Log::Warning(name + kNotExist);
           continue;
         }
+        // The card file first: on every start but the first it is there, and the package need not be
+        // deciphered at all.
+        const CardState card = ReadCardFile(folder, name).state;
+        if (card == CardState::Read) continue;  // the player's copy, upgrades and all
         LoadResult failure;
         const auto text = ContentResource::Load(resource, failure);
         if (!text) continue;
         const auto record = ParseRecord(*text, name, "\"" + resource + "\"");
         if (!record) continue;
-        const CardState card = ReadCardFile(folder, name).state;
-        if (card == CardState::Read) continue;  // the player's copy, upgrades and all
         if (card == CardState::Unreadable) engine::Log::Warning("card file of " + name + " restored from the package");
         Saves(&*record, folder);
       }

@@ -55,17 +55,9 @@ void CoinPanel::SpendCoin(int coast) {
 
 void CoinPanel::AddAnim(double delay, double interval) {
   const int to = GameCommon::totalCoin();
-  LabelCount count;
-  count.from = static_cast<float>(ShownCoins());
-  count.to = static_cast<float>(to);
-  count.delay = delay;
-  count.interval = interval;
-  count.show = [this](float value) {
-    if (cointext) cointext->text = std::to_string(static_cast<int>(value));
-  };
-  count.superseded = [to] { return GameCommon::totalCoin() != to; };
-  count.finish = [this] { UpdateCoin(); };
-  StartSequence(CountLabel(std::move(count)));
+  CountWholeNumbers(
+      cointext, ShownCoins(), to, delay, interval, [this] { UpdateCoin(); },
+      [to] { return GameCommon::totalCoin() != to; });
 }
 
 int CoinPanel::ShownCoins() const {
@@ -91,15 +83,13 @@ void CoinPanel::SetShopButton(engine::Button& button) {
 
 void CoinPanel::SetHideSorting() {
   engine::Log::Debug("Hide");
-  MoveUnder(hideSorting);
+  CurrencyCounter::SetHideSorting();
 }
 
 void CoinPanel::SetHighSorting() {
   engine::Log::Debug("Where");
-  MoveUnder(highSorting);
+  CurrencyCounter::SetHighSorting();
 }
-
-void CoinPanel::SetNormalSorting() { MoveUnder(normalSorting); }
 
 CoinPanel& AddCoinPanel(engine::Node& parent, engine::Vec2 position, int themeId) {
   CounterBody body = AddCounterBody(parent, "Coin", position, themeId, CounterIcon::Coin);

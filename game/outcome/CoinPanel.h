@@ -42,10 +42,9 @@ class CoinPanel : public CurrencyCounter {
   void SetShopButton(engine::Button& button);
 
   /// Logs "Hide".
-  void SetHideSorting();
+  void SetHideSorting() override;
   /// Logs "Where".
-  void SetHighSorting();
-  void SetNormalSorting();
+  void SetHighSorting() override;
 
  protected:
   void Awake() override;

@@ -8,6 +8,7 @@
 #include "game/outcome/Theme_CoinAnim.h"
 #include "game/outcome/Theme_FameAnim.h"
 #include "game/outcome/coinefect.h"
+#include "game/profile/PlayerLevelManager.h"
 #include "game/shell/ButtonAnim.h"
 #include "game/shell/DialogLook.h"
 #include "game/shell/ScreenParts.h"
@@ -16,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr int kSpinFrames = 6;
-constexpr int kLevels = 8;
 constexpr float kPillHeight = 80.0f;
 constexpr float kShadowDrop = 6.0f;
 constexpr float kRimWidth = 3.0f;
@@ -107,10 +107,24 @@ std::vector<std::string> Numbered(const std::string& stem, int count) {
 
 }  // namespace
 
-void CounterBody::Wire(CurrencyCounter& counter) const {
+void CounterLayers::Wire(CurrencyCounter& counter) const {
   counter.hideSorting = hide;
   counter.normalSorting = normal;
   counter.highSorting = high;
+}
+
+CounterLayers AddCounterLayers(engine::Node& parent, const std::string& name) {
+  CounterLayers layers;
+  // Hidden means out of sight: behind everything `parent` holds, its background included.
+  layers.hide = &AddStretched(parent, name + "Hide");
+  layers.hide->SetAsFirstSibling();
+  layers.normal = &AddStretched(parent, name + "Normal");
+  layers.high = &AddStretched(parent, name + "High");
+  return layers;
+}
+
+void CounterBody::Wire(CurrencyCounter& counter) const {
+  CounterLayers::Wire(counter);
   counter.endPoint = icon ? &icon->node() : root;
 }
 
@@ -118,12 +132,7 @@ CounterBody AddCounterBody(engine::Node& parent, const std::string& name, engine
                            CounterIcon kind) {
   const CounterTheme theme = ThemeOf(themeId);
   const Shape shape = ShapeOf(kind);
-  CounterBody body;
-  // Hidden means out of sight: behind everything `parent` holds, its background included.
-  body.hide = &AddStretched(parent, name + "Hide");
-  body.hide->SetAsFirstSibling();
-  body.normal = &AddStretched(parent, name + "Normal");
-  body.high = &AddStretched(parent, name + "High");
+  CounterBody body{AddCounterLayers(parent, name)};
 
   engine::Node& root = body.normal->AddChild(name + "Panel");
   root.rect().anchoredPosition = position;
@@ -174,11 +183,11 @@ Theme_CoinAnim& AddFlyingEnergy(engine::Node& parent) {
 
 Theme_FameAnim& AddFlyingFame(engine::Node& parent) {
   auto& anim = AddFlyer<Theme_FameAnim>(parent, "FlyingFame", "counters/fame_0", "counters/sparkle_0");
-  anim.icons = Numbered("counters/fame_", kLevels);
-  anim.effects = Numbered("counters/sparkle_", kLevels);
+  anim.icons = Numbered("counters/fame_", PlayerLevelManager::kLevelCount);
+  anim.effects = Numbered("counters/sparkle_", PlayerLevelManager::kLevelCount);
   return anim;
 }
 
-std::vector<std::string> LevelIcons() { return Numbered("counters/level_", kLevels); }
+std::vector<std::string> LevelIcons() { return Numbered("counters/level_", PlayerLevelManager::kLevelCount); }
 
 }  // namespace game

@@ -23,11 +23,22 @@ class Theme_FameAnim;
 
 enum class CounterIcon { Coin, Energy, Fame };
 
-/// What AddCounterBody made; the counter component goes on `root`.
-struct CounterBody {
+/// The three layers a top-bar counter moves between.
+struct CounterLayers {
   engine::Node* hide = nullptr;
   engine::Node* normal = nullptr;
   engine::Node* high = nullptr;
+
+  /// Gives the counter its layers.
+  void Wire(CurrencyCounter& counter) const;
+};
+
+/// Layers "<name>Hide" (first child of `parent`), "<name>Normal" and "<name>High" (last), stretched over
+/// `parent`.
+CounterLayers AddCounterLayers(engine::Node& parent, const std::string& name);
+
+/// What AddCounterBody made; the counter component goes on `root`.
+struct CounterBody : CounterLayers {
   engine::Node* root = nullptr;
   engine::Image* icon = nullptr;
   engine::Text* number = nullptr;
@@ -40,8 +51,7 @@ struct CounterBody {
   void Wire(CurrencyCounter& counter) const;
 };
 
-/// Layers "<name>Hide", "<name>Normal", "<name>High" stretched over `parent`, and the counter object
-/// "<name>Panel" at `position` in the normal one.
+/// The layers of AddCounterLayers, and the counter object "<name>Panel" at `position` in the normal one.
 CounterBody AddCounterBody(engine::Node& parent, const std::string& name, engine::Vec2 position, int themeId,
                            CounterIcon kind);
 

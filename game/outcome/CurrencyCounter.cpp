@@ -1,9 +1,11 @@
 #include "game/outcome/CurrencyCounter.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/play/LevelControl.h"
 #include "game/play/alternate/NewGameControl.h"
 #include "game/shell/AudioManager.h"
@@ -38,6 +40,21 @@ engine::Sequence CurrencyCounter::CountLabel(LabelCount count) {
   }
   co_await engine::WaitRealtime(count.interval);
   if (count.finish) count.finish();
+}
+
+void CurrencyCounter::CountWholeNumbers(engine::Text* label, int from, int to, double delay, double interval,
+                                        std::function<void()> finish, std::function<bool()> superseded) {
+  LabelCount count;
+  count.from = static_cast<float>(from);
+  count.to = static_cast<float>(to);
+  count.delay = delay;
+  count.interval = interval;
+  count.show = [label](float value) {
+    if (label) label->text = std::to_string(static_cast<int>(value));
+  };
+  count.superseded = std::move(superseded);
+  count.finish = std::move(finish);
+  StartSequence(CountLabel(std::move(count)));
 }
 
 void CurrencyCounter::MoveUnder(engine::Node* layer) {

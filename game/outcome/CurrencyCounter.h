@@ -16,6 +16,7 @@
 namespace engine {
 class Button;
 class Node;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -39,6 +40,11 @@ class CurrencyCounter : public engine::Component {
   /// Whether the dialog registered under `id` is on screen.
   static bool Showing(PanelId id);
 
+  /// Virtual for the coin counter, which logs its moves behind and above the panels.
+  virtual void SetHideSorting() { MoveUnder(hideSorting); }
+  void SetNormalSorting() { MoveUnder(normalSorting); }
+  virtual void SetHighSorting() { MoveUnder(highSorting); }
+
  protected:
   /// A label count from `from` to `to` in kCountSteps steps.
   struct LabelCount {
@@ -54,6 +60,9 @@ class CurrencyCounter : public engine::Component {
     std::function<void()> finish;
   };
   static engine::Sequence CountLabel(LabelCount count);
+  /// Starts a count of `label` in whole numbers from `from` to `to`, timed and ended as LabelCount says.
+  void CountWholeNumbers(engine::Text* label, int from, int to, double delay, double interval,
+                         std::function<void()> finish, std::function<bool()> superseded = nullptr);
 
   /// Re-parents the counter (keeping its local place) when it is not there yet.
   void MoveUnder(engine::Node* layer);

@@ -46,16 +46,7 @@ void EnergyPanel::SpendEnergy(int coast) {
 }
 
 void EnergyPanel::AddAnim(int from, int to, double delay, double interval) {
-  LabelCount count;
-  count.from = static_cast<float>(from);
-  count.to = static_cast<float>(to);
-  count.delay = delay;
-  count.interval = interval;
-  count.show = [this](float value) {
-    if (engText) engText->text = std::to_string(static_cast<int>(value));
-  };
-  count.finish = [this] { UpdateEnergy(); };
-  StartSequence(CountLabel(std::move(count)));
+  CountWholeNumbers(engText, from, to, delay, interval, [this] { UpdateEnergy(); });
 }
 
 void EnergyPanel::UpdateEnergy() {

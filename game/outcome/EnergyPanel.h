@@ -41,9 +41,6 @@ class EnergyPanel : public CurrencyCounter {
   void OpenShopPanel();
   void SetShopButton(engine::Button& button);
 
-  void SetHideSorting() { MoveUnder(hideSorting); }
-  void SetNormalSorting() { MoveUnder(normalSorting); }
-  void SetHighSorting() { MoveUnder(highSorting); }
   void SetNormal() { SetNormalSorting(); }
 
  protected:

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ads/AdService.h"
-#include "game/analytics/AnalyticsMsg.h"
 #include "game/experiments/FreeCoinsTest.h"
 #include "game/experiments/TestManager.h"
 #include "game/outcome/CoinPanel.h"
@@ -17,6 +16,7 @@
 #include "game/play/classic/GameControl.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CutAnim.h"
+#include "game/shell/LevelClocks.h"
 #include "game/shell/PanelManager.h"
 #include "game/state/GameCommon.h"
 
@@ -26,11 +26,6 @@ namespace {
 constexpr float kPulseScale = 1.05f;
 constexpr float kPulseTime = 1.2f;
 constexpr float kFadeIn = 0.5f;
-
-LevelControl* Level() {
-  if (GameControl::single) return GameControl::single;
-  return NewGameControl::single;
-}
 
 void ClockToHidden() {
   if (Clock::single) Clock::single->SetHideSorting();
@@ -97,17 +92,13 @@ void FailButton::OnDisable() {
 void FailButton::ShowInterstitial() {
   GameCommon* state = GameCommon::single;
   if (!state || state->CountGiveUpTime() <= kInterstitialGap || GameCommon::level() <= kInterstitialFromAbove) return;
-  AdService& ads = AdService::Current();
-  const bool loaded = ads.IsInterstitialLoaded();
-  AnalyticsMsg::Report_FullAdsIsReady(loaded);
-  if (ads.HasShownInterstitial()) AnalyticsMsg::Report_FullAdsIsReadyAfterFirstShow(loaded);
-  ads.ShowInterstitial("failed");
+  AskInterstitial("failed");
   state->ResetGiveUpTime();
 }
 
 void FailButton::SetPrice() {
   if (!retry20 || !retry15) return;
-  const LevelControl* level = Level();
+  const LevelControl* level = LiveLevel();
   const int answerCount = level ? level->answer_count : 1;
   const int group = TestManager::hasRetryTest() ? TestManager::retryTestId() : 0;
   const bool cheap = (group == 1 && answerCount < 3) || (group == 2 && answerCount > 2);

@@ -161,8 +161,7 @@ void FailPanel::RelifeByEnergy() {
 void FailPanel::WatchADToContinue() {
   if (isclicked) return;
   if (AdService::Current().IsRewardedVideoLoaded()) {
-    // The ad facade of this build has no rewarded-video request; Relife_New is the reward to route.
-    engine::Log::Warning("no rewarded-video request for reward type 11 in this build");
+    AdService::Current().UserChoseToWatchAd(kVideoRewardType);
     return;
   }
   if (!hintObject) return;
@@ -292,17 +291,7 @@ engine::Button& AddVideoOffer(engine::Node& dialog, FailPanel& panel, const Dial
   AddPlaySign(group, {0.0f, kOfferIconY}, 130.0f, look);
   engine::Button& button = AddDialogButton(group, "Continue", Text("fail_continue_video", "Watch to continue"),
                                            {0.0f, kOfferButtonY}, kOfferButton, ButtonKind::Primary, look);
-  // The grey look: an opaque grey face slid under the label.
-  engine::Node& face = AddRoundedBox(button.node(), "Grey", {0.0f, 0.0f}, kOfferButton, 44.0f,
-                                     engine::Color::Hex(0x9a96a8));
-  auto& veil = face.AddComponent<engine::Image>();
-  veil.color = engine::Color::Clear();
-  veil.raycastTarget = false;
-  face.SetSiblingIndex(static_cast<int>(button.node().childCount()) - 2);
-  face.SetActive(false);
-  auto& greyLook = button.node().AddComponent<ButtonColor>();
-  greyLook.mask = &veil;
-  panel.videoButton = &greyLook;
+  panel.videoButton = &AddGreyLook(button, engine::Color::Hex(0x9a96a8));
   panel.NewContinue = &group;
   return button;
 }

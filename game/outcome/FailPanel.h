@@ -24,6 +24,8 @@ class HintObject;
 class FailPanel : public engine::Component {
  public:
   static constexpr int kEnergyPrice = 30;
+  /// The reward type of the continue for a video: Relife_New.
+  static constexpr int kVideoRewardType = 11;
   /// Seconds the "no video" toast stays before it fades.
   static constexpr float kToastTime = 1.0f;
 

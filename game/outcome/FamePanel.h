@@ -53,10 +53,6 @@ class FamePanel : public CurrencyCounter {
   /// `icon` := the badge of the current player level (clamped to the list).
   void SetFameIcon();
 
-  void SetHideSorting() { MoveUnder(hideSorting); }
-  void SetNormalSorting() { MoveUnder(normalSorting); }
-  void SetHighSorting() { MoveUnder(highSorting); }
-
  protected:
   void Awake() override;
   void Start() override;

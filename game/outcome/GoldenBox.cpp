@@ -33,10 +33,13 @@ void HideRow(engine::CanvasGroup* row) {
   if (row) row->node().SetActive(false);
 }
 
+/// Where `level` stands in its run of ten: 0 for levels 1, 11, 21 …, also for levels below 1.
+int PlaceInRun(int level) { return ((level - 1) % GoldenBox::kSteps + GoldenBox::kSteps) % GoldenBox::kSteps; }
+
 }  // namespace
 
 int GoldenBox::StepAfterPass(int level) {
-  const int step = ((level - 1) % kSteps + kSteps) % kSteps;
+  const int step = PlaceInRun(level);
   return step == 0 ? kSteps : step;
 }
 
@@ -58,7 +61,7 @@ void GoldenBox::ShowProgressText(int p) {
 }
 
 void GoldenBox::InitProgress() {
-  progress = ((GameCommon::level() - 1) % kSteps + kSteps) % kSteps;
+  progress = PlaceInRun(GameCommon::level());
   if (progressImg) progressImg->fillAmount = static_cast<float>(progress) / kSteps;
   ShowProgressText(progress);
   if (canvasGroup) canvasGroup->alpha = 0.0f;
@@ -198,8 +201,7 @@ bool GoldenBox::TakeOffer(Offer& offer, bool& flag, int rewardType, const char* 
   offer.tween.Kill();
   if (offer.button) offer.button->node().rect().localScale = {1.0f, 1.0f};
   if (AudioManager::single) AudioManager::single->PlayClick();
-  // The ad facade of this build has no rewarded-video request; the reward type names what to pay.
-  engine::Log::Warning("no rewarded-video request for reward type " + std::to_string(rewardType) + " in this build");
+  AdService::Current().UserChoseToWatchAd(rewardType);
   AnalyticsMsg::Report_RewardAd(source);
   ExperimentReports::VideoAsked(source);
   flag = true;

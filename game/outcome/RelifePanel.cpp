@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "game/outcome/CounterLook.h"
 #include "game/outcome/HeartShape.h"
 #include "game/play/classic/TimeFormat.h"
 #include "game/shell/DialogLook.h"
@@ -14,12 +15,6 @@ namespace {
 
 constexpr float kWideX = 0.27f;
 constexpr engine::Vec2 kSize{230.0f, 96.0f};
-
-engine::Node& AddStretched(engine::Node& parent, const char* name) {
-  engine::Node& n = parent.AddChild(name);
-  n.rect().Stretch();
-  return n;
-}
 
 }  // namespace
 
@@ -47,12 +42,9 @@ void RelifePanel::Update() {
 }
 
 RelifePanel& AddRelifePanel(engine::Node& parent, engine::Vec2 position, int themeId) {
-  engine::Node& hide = AddStretched(parent, "RelifeHide");
-  hide.SetAsFirstSibling();
-  engine::Node& normal = AddStretched(parent, "RelifeNormal");
-  engine::Node& high = AddStretched(parent, "RelifeHigh");
+  const CounterLayers layers = AddCounterLayers(parent, "Relife");
 
-  engine::Node& counter = normal.AddChild("RelifePanel");
+  engine::Node& counter = layers.normal->AddChild("RelifePanel");
   counter.rect().anchoredPosition = position;
   counter.rect().sizeDelta = kSize;
   // A pill behind the number, the heart overlapping its left end.
@@ -73,9 +65,7 @@ RelifePanel& AddRelifePanel(engine::Node& parent, engine::Vec2 position, int the
   text.raycastTarget = false;
   panel.relifeTime = &text;
 
-  panel.hideSorting = &hide;
-  panel.normalSorting = &normal;
-  panel.highSorting = &high;
+  layers.Wire(panel);
   return panel;
 }
 

@@ -28,10 +28,6 @@ class RelifePanel : public CurrencyCounter {
   static int relife();
   static int maxrelife();
 
-  void SetHideSorting() { MoveUnder(hideSorting); }
-  void SetNormalSorting() { MoveUnder(normalSorting); }
-  void SetHighSorting() { MoveUnder(highSorting); }
-
  protected:
   void Awake() override;
   /// On wide canvases it moves out to 0.27 of the canvas width.

@@ -1,7 +1,5 @@
 #include "game/outcome/SuccessPanel.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
@@ -17,13 +15,13 @@
 #include "game/outcome/GoldenBox.h"
 #include "game/outcome/PassBox.h"
 #include "game/outcome/PassBoxGroup.h"
+#include "game/outcome/Theme_FameAnim.h"
 #include "game/play/CoinPayment.h"
 #include "game/play/alternate/Salute.h"
 #include "game/play/classic/NextBtn.h"
 #include "game/profile/PlayerLevelManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CutAnim.h"
-#include "game/state/GameCommon.h"
 
 namespace game {
 
@@ -74,9 +72,9 @@ void SuccessPanel::ShowRewardTexts() {
 
 void SuccessPanel::SetFameIcon() {
   engine::Log::Debug(">>> 设置通关徽章 <<<");
-  if (!fameimg || levelicon.empty()) return;
-  const int last = static_cast<int>(levelicon.size()) - 1;
-  fameimg->sprite = levelicon[static_cast<size_t>(std::clamp(PlayerLevelManager::level(), 0, last))];
+  if (!fameimg) return;
+  if (const std::string* badge = Theme_FameAnim::PictureFor(levelicon, PlayerLevelManager::level()))
+    fameimg->sprite = *badge;
 }
 
 void SuccessPanel::SetBannerFill(float fill) {
@@ -202,12 +200,7 @@ void SuccessPanel::UpdateReward() {
 void SuccessPanel::AddReward() {
   engine::Log::Debug("coin " + std::to_string(rewardCoin));
   GainCoins(rewardCoin, false);
-  if (FamePanel::single) {
-    const engine::Vec2 from = fameimg ? fameimg->node().WorldPosition() : node().WorldPosition();
-    FamePanel::single->GetFame(rewardFame, from);
-  } else {
-    GameCommon::AddFame(rewardFame);
-  }
+  GainFame(rewardFame, fameimg ? fameimg->node().WorldPosition() : node().WorldPosition());
 }
 
 void SuccessPanel::ShowProgress() {

@@ -11,13 +11,13 @@
 #include "engine/ui/Text.h"
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/PlaceholderText.h"
+#include "game/outcome/CounterLook.h"
 #include "game/outcome/ExpertCardView.h"
 #include "game/outcome/GoldenBox.h"
 #include "game/outcome/PassBox.h"
 #include "game/outcome/PassBoxGroup.h"
 #include "game/outcome/SuccessPanel.h"
 #include "game/play/alternate/RewardPieces.h"
-#include "game/play/alternate/Salute.h"
 #include "game/play/classic/NextBtn.h"
 #include "game/shell/DialogLook.h"
 #include "game/shell/ScreenParts.h"
@@ -33,14 +33,8 @@ constexpr float kGoldenY = -200.0f;
 constexpr float kOfferY = -405.0f;
 constexpr float kButtonY = -530.0f;
 constexpr float kChestScale = 1.3f;
-constexpr int kPlayerLevels = 8;
 constexpr engine::Vec2 kOfferSize{420.0f, 100.0f};
 constexpr engine::Vec2 kNextSize{480.0f, 120.0f};
-
-/// `a` moved toward `b` by `t`.
-engine::Color Mix(engine::Color a, engine::Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
-}
 
 engine::CanvasGroup& AddGroup(engine::Node& parent, const char* name, engine::Vec2 pos, engine::Vec2 size) {
   engine::Node& node = parent.AddChild(name);
@@ -181,7 +175,7 @@ void BuildGoldenBox(GoldenBox& golden, engine::Node& section, const DialogLook& 
 
   engine::CanvasGroup& box = AddGroup(section, "GoldenBox", {0.0f, 0.0f}, {400.0f, 300.0f});
   engine::Image& glow = AddImage(box.node(), "Glow", "counters/sparkle", {0.0f, 0.0f}, {380.0f, 380.0f});
-  glow.color = Mix(look.primary, look.card, 0.3f);
+  glow.color = engine::Lerp(look.primary, look.card, 0.3f);
   engine::Node& chest = AddChest(box.node(), "Chest", {0.0f, 0.0f}, 1.1f, ChestColors::Golden());
   AddText(box.node(), "TapHint", LanguageService::GetStringByKey("levelpass_golden", "Tap to open!"),
           {0.0f, -125.0f}, {600.0f, 56.0f}, 40, look.text);
@@ -233,7 +227,7 @@ GoldenBox::Offer AddOffer(engine::Node& row, const char* name, float x, int amou
   }
   GoldenBox::Offer offer;
   offer.button = &button;
-  offer.color = &AddGreyLook(button, kOfferSize);
+  offer.color = &AddGreyLook(button, engine::Color::Hex(0x8c8c96));
   return offer;
 }
 
@@ -286,7 +280,7 @@ SuccessPanel& AddSuccessPanel(engine::Node& canvas, int themeId) {
   engine::CanvasGroup& contents = AddGroup(card, "Contents", {0.0f, 0.0f}, kCardSize);
   panel.canvaGroup = &contents;
   panel.hikari = &AddImage(contents.node(), "Rays", "counters/sparkle", {0.0f, kBoxY + 30.0f}, {560.0f, 560.0f},
-                           Mix(look.primary, look.card, 0.45f));
+                           engine::Lerp(look.primary, look.card, 0.45f));
   BuildBoxes(panel, contents.node(), look);
   panel.ease = SineCurve(1.0f);
   BuildRewardRow(panel, contents.node(), look);
@@ -299,14 +293,9 @@ SuccessPanel& AddSuccessPanel(engine::Node& canvas, int themeId) {
   BuildButtonRows(panel, golden, contents.node(), look);
   panel.goldenBox = &golden;
 
-  for (int i = 0; i < kPlayerLevels; ++i) panel.levelicon.push_back("counters/level_" + std::to_string(i));
+  panel.levelicon = LevelIcons();
 
-  engine::Node& confetti = root.AddChild("Salute");
-  confetti.rect().Stretch();
-  auto& salute = confetti.AddComponent<Salute>();
-  salute.colors = {look.primary, look.ribbon, engine::Color::Hex(0xff7f66), engine::Color::Hex(0x2bb3a3),
-                   engine::Color::White()};
-  panel.salute = &salute;
+  panel.salute = &AddSalute(root, look);
   return panel;
 }
 

@@ -1,16 +1,13 @@
 #include "game/play/BoosterFace.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/shell/ButtonColor.h"
 #include "game/shell/ScreenParts.h"
 
 namespace game {
 namespace {
 
-constexpr float kRadius = 44.0f;
 constexpr float kIconSize = 44.0f;
 
 /// The icon and the price side by side, centred together; with the icon hidden the text ("Free")
@@ -42,15 +39,8 @@ BoosterFace AddBoosterFace(engine::Node& buttons, const char* name, const std::s
     if (auto* text = labelNode->GetComponent<engine::Text>()) text->fontSize = 46;
   }
 
-  // The veil sits right under the label, so the grey look keeps the label readable.
-  engine::Node& veil = AddRoundedBox(node, "Grey", {0.0f, 0.0f}, kBoosterSize, kRadius, engine::Color::Hex(0x8c8c96));
-  veil.SetSiblingIndex(static_cast<int>(node.childCount()) - 2);
-  auto& veilImage = veil.AddComponent<engine::Image>();
-  veilImage.color = engine::Color::Clear();
-  veilImage.raycastTarget = false;
-  veil.SetActive(false);
-  face.color = &node.AddComponent<ButtonColor>();
-  face.color->mask = &veilImage;
+  // Drawn under the label and the price line, which stay readable in the grey look.
+  face.color = &AddGreyLook(*face.button, engine::Color::Hex(0x8c8c96));
 
   AddPriceLine(node, icon, look, face);
 

@@ -2,6 +2,7 @@
 
 #include "game/outcome/CoinPanel.h"
 #include "game/outcome/EnergyPanel.h"
+#include "game/outcome/FamePanel.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -27,6 +28,14 @@ void GainCoins(int count, bool normalSort) {
     CoinPanel::single->AddCoin_New(count, normalSort);
   } else {
     GameCommon::AddCoin(count);
+  }
+}
+
+void GainFame(int count, engine::Vec2 from) {
+  if (FamePanel::single) {
+    FamePanel::single->GetFame(count, from);
+  } else {
+    GameCommon::AddFame(count);
   }
 }
 

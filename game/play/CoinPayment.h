@@ -1,6 +1,8 @@
-// Coins or energy paid, coins won on a level screen: through the scene's counter, which stores the new
-// total and animates, or straight into the store when the scene shows no counter.
+// Coins or energy paid, coins and fame won on a level screen: through the scene's counter, which stores
+// the new total and animates, or straight into the store when the scene shows no counter.
 #pragma once
+
+#include "engine/core/Math.h"
 
 namespace game {
 
@@ -9,5 +11,7 @@ void PayCoins(int price);
 void PayEnergy(int price);
 /// `normalSort` false keeps the counter above the panels afterwards.
 void GainCoins(int count, bool normalSort);
+/// The fame icons fly in from the world position `from`.
+void GainFame(int count, engine::Vec2 from);
 
 }  // namespace game

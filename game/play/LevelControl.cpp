@@ -1,5 +1,6 @@
 #include "game/play/LevelControl.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -10,8 +11,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdService.h"
-#include "game/analytics/AnalyticsMsg.h"
 #include "game/experiments/HintTest.h"
 #include "game/experiments/UITest.h"
 #include "game/outcome/FailPanel.h"
@@ -31,14 +30,6 @@ namespace {
 constexpr const char* kClockSequence = "Clock";
 constexpr int kClockSeconds = 30;
 
-void PlaySound(const std::string& clip) {
-  if (AudioManager::single) AudioManager::single->PlaySound(clip);
-}
-
-void SetScale(Option* option, float scale) {
-  if (option) option->node().rect().localScale = {scale, scale};
-}
-
 }  // namespace
 
 void LevelControl::timePause(bool paused) {
@@ -48,10 +39,23 @@ void LevelControl::timePause(bool paused) {
 
 int LevelControl::questNums() { return GameCommon::level() <= 10 ? 3 : 4; }
 
-int LevelControl::DrawExhaustedIndex(int count, int answer_count) {
+int LevelControl::PositionToRead(int stored, int count, int answer_count) {
+  const int at = std::max(stored, 0);
+  if (at < count) return at;
   const int w = count / questNums();
   if (w <= 0) return 0;
   return engine::Random::Range(w * (answer_count - 1), w * answer_count);
+}
+
+void LevelControl::SetScale(Option* option, float scale) {
+  if (option) option->node().rect().localScale = {scale, scale};
+}
+
+Option* LevelControl::RightOption() const {
+  for (Option* option : OptionsList) {
+    if (option && option->option == answer()) return option;
+  }
+  return nullptr;
 }
 
 void LevelControl::Reset() {
@@ -60,7 +64,7 @@ void LevelControl::Reset() {
 
 void LevelControl::Back() {
   if (PanelManager::single) PanelManager::single->OpenPausePanel();
-  if (AudioManager::single) AudioManager::single->PlayClick();
+  AudioManager::Play(&AudioManager::click);
 }
 
 void LevelControl::SetBackButton(engine::Button& button) {
@@ -84,14 +88,6 @@ void LevelControl::OfferRating() {
   }
 }
 
-void LevelControl::AskInterstitial() {
-  AdService& ads = AdService::Current();
-  const bool loaded = ads.IsInterstitialLoaded();
-  AnalyticsMsg::Report_FullAdsIsReady(loaded);
-  if (ads.HasShownInterstitial()) AnalyticsMsg::Report_FullAdsIsReadyAfterFirstShow(loaded);
-  ads.ShowInterstitial("levelpass");
-}
-
 void LevelControl::ShuffleOptions() {
   engine::Log::Debug(">>> 初始化并打乱选项 <<<");
   std::vector<int> pool{0, 1, 2, 3};
@@ -106,6 +102,17 @@ void LevelControl::ShuffleOptions() {
     if (!OptionsList[i]) continue;
     OptionsList[i]->InitOption(options[static_cast<size_t>(order[i])]);
     SetScale(OptionsList[i], 0.0f);
+  }
+}
+
+void LevelControl::ShowQuestionTexts() {
+  if (questionJindu) {
+    questionJindu->text = std::to_string(answer_count) + " / " + std::to_string(questNums());
+    questionJindu->node().SetActive(true);
+  }
+  if (QuestionText) {
+    QuestionText->text = question;
+    QuestionText->node().SetActive(true);
   }
 }
 
@@ -155,9 +162,7 @@ engine::Sequence LevelControl::ClockSequence() {
     --targetTime;
     SetClockDisplay(targetTime);
     if (targetTime <= 15 && !isAnswered && HintTest::isHasAutoHint()) {
-      for (Option* option : OptionsList) {
-        if (option && option->option == answer()) option->ShowFlash();
-      }
+      if (Option* right = RightOption()) right->ShowFlash();
       engine::Log::Debug("ShowAnswer");
     }
     engine::Log::Debug(std::to_string(targetTime));
@@ -186,7 +191,7 @@ bool LevelControl::Judge(const Option& option) {
 }
 
 void LevelControl::AnswerRight(Option& option) {
-  for (Option* o : OptionsList) SetScale(o, 0.0f);
+  Reset();
   SetScale(&option, 1.0f);
   wasChanged = false;
   ++answer_count;
@@ -213,7 +218,7 @@ engine::Sequence LevelControl::BravoSequence() {
   bravoBanner->SetBravo(targetTime);
 
   co_await engine::Wait(0.2);
-  PlaySound(targetTime > 21 ? "excellent" : targetTime < 8 ? "good" : "great");
+  AudioManager::Play(bravo::ByGrade(targetTime, &AudioManager::good, &AudioManager::great, &AudioManager::excellent));
 
   co_await engine::Wait(0.2);
   engine::Tweens::MoveY(banner, 0.0f, 0.3f).Ease(engine::Ease::OutQuad).OnComplete([this, &banner] {
@@ -226,17 +231,13 @@ engine::Sequence LevelControl::BravoSequence() {
 
 double LevelControl::NextQuestionPause() { return UITest::id() == 1 ? 2.5 : 1.5; }
 
-void LevelControl::ShowRightOnly(const Option* chosen) {
-  for (Option* o : OptionsList) {
-    if (!o) continue;
-    if (o->option == answer()) {
-      SetScale(o, 1.0f);
-      o->SetRight();
-    } else {
-      SetScale(o, 0.0f);
-    }
+void LevelControl::ShowRightOnly(Option* chosen) {
+  Reset();
+  if (Option* right = RightOption()) {
+    SetScale(right, 1.0f);
+    right->SetRight();
   }
-  if (chosen) SetScale(const_cast<Option*>(chosen), 1.0f);
+  SetScale(chosen, 1.0f);
 }
 
 void LevelControl::AnswerWrong(Option& option) {
@@ -245,16 +246,9 @@ void LevelControl::AnswerWrong(Option& option) {
     failText->PlayAnim();
   }
   ShowRightOnly(&option);
-  StartSequence(AfterWrong(), "AfterWrong");
+  StartSequence(OpenFailureLater(">>> 打开失败结算面板 <<<"), "AfterWrong");
   StopSequence(kClockSequence);
   OnQuestionFailed();
-}
-
-engine::Sequence LevelControl::AfterWrong() {
-  co_await engine::Wait(2.0);
-  co_await WaitForNoPanel();
-  engine::Log::Debug(">>> 打开失败结算面板 <<<");
-  OpenFailure();
 }
 
 void LevelControl::TimeUp() {
@@ -265,16 +259,16 @@ void LevelControl::TimeUp() {
   }
   ShowRightOnly(nullptr);
   OnQuestionFailed();
-  PlaySound("fail");
-  StartSequence(AfterTimeUp(), "AfterTimeUp");
+  AudioManager::Play(&AudioManager::fail);
+  StartSequence(OpenFailureLater("Open Fail"), "AfterTimeUp");
 }
 
-engine::Sequence LevelControl::AfterTimeUp() {
+engine::Sequence LevelControl::OpenFailureLater(std::string logLine) {
   co_await engine::Wait(2.0);
   // A panel opened in the wait (the pause button) would make the failure panel's open a no-op and
   // leave the level without a way on.
   co_await WaitForNoPanel();
-  engine::Log::Debug("Open Fail");
+  engine::Log::Debug(logLine);
   OpenFailure();
 }
 
@@ -301,16 +295,11 @@ bool LevelControl::BoosterReady(bool used, bool logRefusal) const {
 }
 
 void LevelControl::KeepOneWrongOption() {
-  Option* right = nullptr;
+  Option* right = RightOption();
+  if (right) engine::Log::Debug(right->option);
   std::vector<Option*> wrong;
   for (Option* option : OptionsList) {
-    if (!option) continue;
-    if (option->option == answer()) {
-      right = option;
-      engine::Log::Debug(option->option);
-    } else {
-      wrong.push_back(option);
-    }
+    if (option && option != right) wrong.push_back(option);
   }
   const int kept = wrong.empty() ? -1 : engine::Random::Range(0, static_cast<int>(wrong.size()));
   SetScale(right, 1.0f);

@@ -59,9 +59,10 @@ class LevelControl : public engine::Component {
 
   /// 3 questions up to level 10, 4 from level 11.
   static int questNums();
-  /// The bank position to read when the stored one is past the end: a uniform draw from the
-  /// `answer_count`-th of `questNums` equal slices of `count` records (0 for a tiny bank).
-  static int DrawExhaustedIndex(int count, int answer_count);
+  /// The position to read in a list of `count` records: the `stored` one, at least 0 (a damaged
+  /// progress file starts from the beginning); past the end, a uniform draw from the
+  /// `answer_count`-th of `questNums` equal slices of the list (0 for a tiny list).
+  static int PositionToRead(int stored, int count, int answer_count);
 
   virtual void ReadQuestion() = 0;
   virtual void Check(Option& option) = 0;
@@ -75,8 +76,13 @@ class LevelControl : public engine::Component {
  protected:
   void OnDestroy() override;
 
+  static void SetScale(Option* option, float scale);
+  /// The option showing the answer; nullptr when none does.
+  Option* RightOption() const;
   /// Shuffles `options` onto the buttons, every button at scale 0.
   void ShuffleOptions();
+  /// The progress "n / questNums" and the question, both shown.
+  void ShowQuestionTexts();
   /// The common end of reading a question: flags cleared, clock at 30, options popping in, the clock
   /// started after 0.5 s, the failure text reset.
   void BeginAnswering();
@@ -92,8 +98,6 @@ class LevelControl : public engine::Component {
   static engine::Sequence WaitForNoPanel();
   /// 0.4 s into a level: the rating prompt at levels 5, 10 and 15 until the player has rated.
   static void OfferRating();
-  /// Reports whether an interstitial is ready, then asks for one after a passed level.
-  static void AskInterstitial();
   /// The pause between a right answer's banner and what follows it.
   static double NextQuestionPause();
 
@@ -120,10 +124,10 @@ class LevelControl : public engine::Component {
   void ShowOptions();
   engine::Sequence ClockSequence();
   engine::Sequence BravoSequence();
-  engine::Sequence AfterWrong();
-  engine::Sequence AfterTimeUp();
+  /// Two seconds after a wrong answer or the time-up, once no panel shows: `logLine`, the failure.
+  engine::Sequence OpenFailureLater(std::string logLine);
   void SetClockDisplay(int t);
-  void ShowRightOnly(const Option* chosen);
+  void ShowRightOnly(Option* chosen);
 };
 
 }  // namespace game

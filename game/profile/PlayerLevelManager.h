@@ -12,6 +12,8 @@ class PlayerLevelManager {
   static constexpr int kDefaultLevel = 0;
   /// Fame (a running total) needed to rise from level i to level i + 1.
   static constexpr std::array<int, 7> fameGrade{200, 1000, 2500, 5000, 10000, 18000, 30000};
+  /// The levels, the top one included: one per step plus the start.
+  static constexpr int kLevelCount = static_cast<int>(fameGrade.size()) + 1;
   /// The threshold of the top level and above: only an enormous fame gets past it.
   static constexpr int kTopFameGrade = 999999;
 

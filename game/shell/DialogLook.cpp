@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/i18n/TextFont.h"
 #include "game/shell/ButtonAnim.h"
+#include "game/shell/ButtonColor.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,8 @@ constexpr float kCardRadius = 56.0f;
 constexpr float kButtonRadius = 44.0f;
 constexpr float kShadowDrop = 16.0f;
 constexpr engine::Vec2 kRibbonSize{560.0f, 130.0f};
+/// The pieces AddRoundedBox makes a box of.
+constexpr int kRoundedBoxPieces = 6;
 
 engine::Color Darker(engine::Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
 
@@ -96,6 +99,20 @@ engine::Button& AddDialogCloseButton(engine::Node& dialog, const DialogLook& loo
   const engine::Vec2 corner = dialog.rect().sizeDelta / 2.0f;
   return AddDialogButton(dialog, "Close", "X", {corner.x - kInset, corner.y - kInset}, {kSide, kSide},
                          ButtonKind::Secondary, look);
+}
+
+ButtonColor& AddGreyLook(engine::Button& button, engine::Color grey) {
+  engine::Node& node = button.node();
+  engine::Node& face = AddRoundedBox(node, "Grey", {0.0f, 0.0f}, node.rect().sizeDelta, kButtonRadius, grey);
+  face.SetSiblingIndex(kRoundedBoxPieces);
+  // ButtonColor shows and hides the face through this image's object; the image itself stays clear.
+  auto& veil = face.AddComponent<engine::Image>();
+  veil.color = engine::Color::Clear();
+  veil.raycastTarget = false;
+  face.SetActive(false);
+  auto& look = node.AddComponent<ButtonColor>();
+  look.mask = &veil;
+  return look;
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ class Text;
 
 namespace game {
 
+class ButtonColor;
+
 struct DialogLook {
   engine::Color card;
   engine::Color cardShadow;
@@ -46,5 +48,8 @@ engine::Button& AddDialogButton(engine::Node& parent, const std::string& name, c
                                 engine::Vec2 pos, engine::Vec2 size, ButtonKind kind, const DialogLook& look);
 /// The round "X" in the top right corner of a dialog made by AddDialog.
 engine::Button& AddDialogCloseButton(engine::Node& dialog, const DialogLook& look);
+/// The grey look of a button made by AddDialogButton: a hidden opaque face in `grey` over the button's
+/// own face and under its label and whatever was added to it, shown by the returned ButtonColor's SetGrey.
+ButtonColor& AddGreyLook(engine::Button& button, engine::Color grey);
 
 }  // namespace game

@@ -5,6 +5,11 @@
 
 namespace game {
 
+LevelControl* LiveLevel() {
+  if (GameControl::single) return GameControl::single;
+  return NewGameControl::single;
+}
+
 void PauseLevelClocks(bool paused) {
   if (GameControl::single) GameControl::single->timePause(paused);
   if (NewGameControl::single) NewGameControl::single->timePause(paused);

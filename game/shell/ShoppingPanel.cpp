@@ -126,8 +126,7 @@ void ShoppingPanel::WacthAds_shop2() { WatchVideo(kShop2Reward, "shop2"); }
 void ShoppingPanel::WatchVideo(int rewardType, const char* placement) {
   if (!AdService::Current().IsRewardedVideoLoaded()) return;
   Click();
-  // The ad facade of this build has no rewarded-video request yet; this reward type is what it would pay.
-  engine::Log::Warning("no rewarded-video request for reward type " + std::to_string(rewardType) + " in this build");
+  AdService::Current().UserChoseToWatchAd(rewardType);
   AnalyticsMsg::Report_RewardAd(placement);
   ExperimentReports::VideoAsked(placement);
 }
@@ -212,19 +211,8 @@ constexpr float kToastY = -560.0f;
 
 std::string Text(const char* key, const char* english) { return LanguageService::GetStringByKey(key, english); }
 
-/// The grey look of an unavailable button: an opaque grey face under its label and pictures.
-ButtonColor& AddGreyLook(engine::Button& button, engine::Vec2 size) {
-  engine::Node& face = AddRoundedBox(button.node(), "Grey", {0.0f, 0.0f}, size, 44.0f, engine::Color::Hex(0x9a96a8));
-  auto& veil = face.AddComponent<engine::Image>();
-  veil.color = engine::Color::Clear();
-  veil.raycastTarget = false;
-  // Right under the label, which AddDialogButton adds last.
-  face.SetSiblingIndex(static_cast<int>(button.node().childCount()) - 2);
-  face.SetActive(false);
-  auto& look = button.node().AddComponent<ButtonColor>();
-  look.mask = &veil;
-  return look;
-}
+/// The grey of an unavailable button.
+constexpr engine::Color kGrey = engine::Color::Hex(0x9a96a8);
 
 void AddRowIcon(engine::Button& row, const std::string& sprite, engine::Color color) {
   AddImage(row.node(), "Icon", sprite, {-kRowSize.x / 2.0f + 80.0f, 0.0f}, {96.0f, 96.0f}, color);
@@ -258,7 +246,7 @@ Page AddPage(engine::Node& dialog, const PageContent& content, const DialogLook&
   engine::Button& video =
       AddDialogButton(page, "Video", FormatText(Text(content.videoKey, content.videoText), {std::to_string(content.videoAmount)}),
                       {0.0f, kVideoY}, {kRowSize.x, 170.0f}, ButtonKind::Primary, look);
-  ButtonColor& videoLook = AddGreyLook(video, {kRowSize.x, 170.0f});
+  ButtonColor& videoLook = AddGreyLook(video, kGrey);
   if (engine::Node* label = video.node().Find("Label")) {
     label->GetComponent<engine::Text>()->fontSize = 48;
     label->rect().sizeDelta.x = kRowSize.x - 260.0f;
@@ -273,7 +261,7 @@ Page AddPage(engine::Node& dialog, const PageContent& content, const DialogLook&
     const ShopProduct& product = kShopProducts[static_cast<size_t>(index)];
     engine::Button& row = AddDialogButton(page, std::string("Pack") + std::to_string(i), std::to_string(CreditOfKind(product.kind)),
                                           {0.0f, kPackY[i]}, kRowSize, ButtonKind::Secondary, look);
-    shop.buyButtons.push_back(&AddGreyLook(row, kRowSize));
+    shop.buyButtons.push_back(&AddGreyLook(row, kGrey));
     AddRowIcon(row, content.icon, engine::Color::White());
     AddPrice(row, product.price, look.secondaryText);
     products.emplace_back(&row, index);
@@ -281,7 +269,7 @@ Page AddPage(engine::Node& dialog, const PageContent& content, const DialogLook&
 
   engine::Button& noAds = AddDialogButton(page, "NoAds", Text("shop_no_ads", "No more ads"), {0.0f, kNoAdsY}, kRowSize,
                                           ButtonKind::Secondary, look);
-  shop.buyButtons.push_back(&AddGreyLook(noAds, kRowSize));
+  shop.buyButtons.push_back(&AddGreyLook(noAds, kGrey));
   AddRowIcon(noAds, "settings/noads", look.secondaryText);
   AddPrice(noAds, kShopProducts[kNoAdsProduct].price, look.secondaryText);
   products.emplace_back(&noAds, kNoAdsProduct);

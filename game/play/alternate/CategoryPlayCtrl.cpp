@@ -17,14 +17,12 @@ void CategoryPlayCtrl::SetCategory(const std::string& selected_category, bool is
 
 bool CategoryPlayCtrl::ReadQuestion() {
   if (!gameControl) return false;
-  const auto& banks = GameData::categoryDic();
-  const auto bank = banks.find(category);
-  CategoryDic = bank != banks.end() ? bank->second : QuestionList{};
+  // SetQuestion takes what it needs from the record, so the stored bank is read in place.
+  const QuestionList& bank = GameData::Bank(category);
   const int stored = std::max(GameCommon::GetQuestionIndex(category), 0);
-  const int count = static_cast<int>(CategoryDic.size());
   // A used-up bank goes on with a draw from the level position's slice, as the list does.
-  gameControl->index = stored < count ? stored : LevelControl::DrawExhaustedIndex(count, gameControl->answer_count);
-  if (!gameControl->SetQuestion(CategoryDic, gameControl->index, true)) return false;
+  gameControl->index = LevelControl::PositionToRead(stored, static_cast<int>(bank.size()), gameControl->answer_count);
+  if (!gameControl->SetQuestion(bank, gameControl->index, true)) return false;
   engine::Log::Debug("#" + category + std::to_string(gameControl->index));
   GameCommon::SetQuestionIndex(category, stored + 1);
   RecordData::SetQuestionAnswered(RecordData::QUEST_ANSWERED() + 1);

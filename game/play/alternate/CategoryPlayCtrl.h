@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/content/QuestionRecord.h"
 
 namespace game {
 
@@ -18,7 +17,6 @@ class CategoryPlayCtrl : public engine::Component {
   static inline bool isCategoryMode = false;
 
   NewGameControl* gameControl = nullptr;
-  QuestionList CategoryDic;
 
   static void SetCategory(const std::string& selected_category, bool ismode);
   /// Reads the category's next question into the controller; false when its bank is empty.

@@ -1,6 +1,4 @@
 // The alternate level's three boosters (declared in NewGameControl.h).
-#include "engine/core/Log.h"
-#include "engine/scene/Node.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/play/CoinPayment.h"
 #include "game/play/alternate/NRightBtn.h"
@@ -15,10 +13,6 @@
 
 namespace game {
 namespace {
-
-void SetScale(Option* option, float scale) {
-  if (option) option->node().rect().localScale = {scale, scale};
-}
 
 /// Short of coins with no free item, the player is sent to the shop instead.
 bool SentToShop(int items, int price) {
@@ -38,10 +32,6 @@ void PayFor(int price) {
   }
 }
 
-void Click() {
-  if (AudioManager::single) AudioManager::single->PlayClick();
-}
-
 }  // namespace
 
 void NewGameControl::RemoveTwoOption(int price) {
@@ -50,7 +40,7 @@ void NewGameControl::RemoveTwoOption(int price) {
   wasRemove = true;
   KeepOneWrongOption();
   PayFor<NdeleteBtn>(price);
-  Click();
+  AudioManager::Play(&AudioManager::click);
   RecordData::SetUseExcludeCount(RecordData::USE_EXCLUDE() + 1);
   AnalyticsMsg::Report_UseItemExclude(index);
 }
@@ -61,7 +51,7 @@ void NewGameControl::ChangeQuestion(int price) {
   AnalyticsMsg::Report_UseItemPass(index);
   ReadQuestion();
   wasChanged = true;
-  Click();
+  AudioManager::Play(&AudioManager::click);
   PayFor<NresetBtn>(price);
   RecordData::SetUsePassCount(RecordData::USE_PASS() + 1);
 }
@@ -69,12 +59,10 @@ void NewGameControl::ChangeQuestion(int price) {
 void NewGameControl::ChooseAnswer(int price) {
   if (chooseRight || !BoosterReady(false, true)) return;
   if (SentToShop(NRightBtn::itemNums(), price)) return;
-  for (Option* option : OptionsList) {
-    if (!option || option->option != answer()) continue;
-    SetScale(option, 1.0f);
-    option->SetRight();
-    option->OnClickOption_New();
-    break;
+  if (Option* right = RightOption()) {
+    SetScale(right, 1.0f);
+    right->SetRight();
+    right->OnClickOption_New();
   }
   chooseRight = true;
   PayFor<NRightBtn>(price);

@@ -1,11 +1,10 @@
 #include "game/play/alternate/NewGameControl.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdService.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/analytics/AttributionEventReport.h"
 #include "game/content/GameData.h"
@@ -58,18 +57,14 @@ void NewGameControl::ReadQuestion() {
     categoryIcon->node().SetActive(categoryMode);
   }
   QuestData::SetQuestAnserWrong(questID);
-  if (clockTime) clockTime->text.clear();
   ShuffleOptions();
   chooseRight = false;
   BeginAnswering();
 }
 
 bool NewGameControl::ReadNormalQuestion() {
-  // A stored position below 0 (a damaged progress file) starts the list from its beginning.
-  index = std::max(GameCommon::GetQuestionIndex_NewGameplay(), 0);
   const QuestionList& list = TriviaReader::GetList();
-  const int count = static_cast<int>(list.size());
-  if (index >= count) index = DrawExhaustedIndex(count, answer_count);
+  index = PositionToRead(GameCommon::GetQuestionIndex_NewGameplay(), static_cast<int>(list.size()), answer_count);
   if (!SetQuestion(list, index, false)) return false;
   GameCommon::SetQuestionIndex_NewGameplay(category(), index + 1);
   RecordData::SetQuestionAnswered(RecordData::QUEST_ANSWERED() + 1);
@@ -92,14 +87,7 @@ bool NewGameControl::SetQuestion(const QuestionList& questionlist, int at, bool 
   } else {
     question = LanguageText::GetNstring(question, 4);
   }
-  if (questionJindu) {
-    questionJindu->text = std::to_string(answer_count) + " / " + std::to_string(questNums());
-    questionJindu->node().SetActive(true);
-  }
-  if (QuestionText) {
-    QuestionText->text = question;
-    QuestionText->node().SetActive(true);
-  }
+  ShowQuestionTexts();
   return true;
 }
 
@@ -139,7 +127,7 @@ void NewGameControl::Judgement() {
 
 void NewGameControl::Success() {
   AttributionEventReport::MilestoneCheck(level);
-  if (level >= FullAdsTest::GetLevel()) AskInterstitial();
+  if (level >= FullAdsTest::GetLevel()) AskInterstitial("levelpass");
   if (NewSuccessPanel::single) {
     NewSuccessPanel::single->SetPassReward(restTime);
     NewSuccessPanel::single->Open();

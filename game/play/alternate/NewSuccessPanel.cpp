@@ -1,7 +1,5 @@
 #include "game/play/alternate/NewSuccessPanel.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
@@ -11,7 +9,8 @@
 #include "game/ads/AdService.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/i18n/PlaceholderText.h"
-#include "game/outcome/FamePanel.h"
+#include "game/outcome/Theme_FameAnim.h"
+#include "game/play/CoinPayment.h"
 #include "game/play/alternate/NewPassBox.h"
 #include "game/play/alternate/Salute.h"
 #include "game/play/classic/NextBtn.h"
@@ -19,7 +18,6 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/ButtonColor.h"
 #include "game/shell/CutAnim.h"
-#include "game/state/GameCommon.h"
 
 namespace game {
 
@@ -60,19 +58,14 @@ void NewSuccessPanel::SetPassReward(int restTime) {
 
 void NewSuccessPanel::AddReward() {
   if (fameText) fameText->text = FormatText("+{0}", {std::to_string(rewardFame)});
-  if (FamePanel::single) {
-    const engine::Vec2 from = fameimg ? fameimg->node().WorldPosition() : node().WorldPosition();
-    FamePanel::single->GetFame(rewardFame, from);
-  } else {
-    GameCommon::AddFame(rewardFame);
-  }
+  GainFame(rewardFame, fameimg ? fameimg->node().WorldPosition() : node().WorldPosition());
   SetFameIcon();
 }
 
 void NewSuccessPanel::SetFameIcon() {
-  if (!fameimg || levelicon.empty()) return;
-  const int last = static_cast<int>(levelicon.size()) - 1;
-  fameimg->sprite = levelicon[static_cast<size_t>(std::clamp(PlayerLevelManager::level(), 0, last))];
+  if (!fameimg) return;
+  if (const std::string* badge = Theme_FameAnim::PictureFor(levelicon, PlayerLevelManager::level()))
+    fameimg->sprite = *badge;
 }
 
 void NewSuccessPanel::Open() {
@@ -111,6 +104,7 @@ void NewSuccessPanel::WatchAds_WithCoin20() {
   adtween.Kill();
   if (ADButton) ADButton->node().rect().localScale = {1.0f, 1.0f};
   if (AudioManager::single) AudioManager::single->PlayClick();
+  AdService::Current().UserChoseToWatchAd(kVideoRewardType);
   AnalyticsMsg::Report_RewardAd("levelpass2");
   haswatchCoin = true;
   if (ADButtonColor) ADButtonColor->SetGrey();

@@ -29,6 +29,8 @@ class NewSuccessPanel : public engine::Component {
  public:
   static inline NewSuccessPanel* single = nullptr;
   static constexpr int kVideoCoins = 20;
+  /// The reward type of its video: kVideoCoins coins.
+  static constexpr int kVideoRewardType = 6;
 
   Salute* salute = nullptr;
   engine::Image* fameimg = nullptr;

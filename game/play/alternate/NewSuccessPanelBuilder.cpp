@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/PlaceholderText.h"
+#include "game/outcome/CounterLook.h"
 #include "game/play/alternate/NewPassBox.h"
 #include "game/play/alternate/NewSuccessPanel.h"
 #include "game/play/alternate/RewardPieces.h"
-#include "game/play/alternate/Salute.h"
 #include "game/play/classic/NextBtn.h"
 #include "game/shell/ButtonColor.h"
 #include "game/shell/DialogLook.h"
@@ -23,7 +23,6 @@ namespace {
 constexpr engine::Vec2 kCardSize{920.0f, 1000.0f};
 constexpr float kCardY = -60.0f;
 constexpr float kBarWidth = 620.0f;
-constexpr int kPlayerLevels = 8;
 
 void BuildBox(NewPassBox& box, engine::Node& boxNode, const DialogLook& look) {
   const StepBar bar = AddStepBar(boxNode, {-60.0f, 0.0f}, kBarWidth, look);
@@ -81,11 +80,12 @@ NewSuccessPanel& AddNewSuccessPanel(engine::Node& canvas, int themeId) {
   auto& box = boxNode.AddComponent<NewPassBox>();
   BuildBox(box, boxNode, look);
 
-  engine::Button& ad = AddDialogButton(
-      card, "ADButton", FormatText(LanguageService::GetStringByKey("levelpass_video", "Video: +{0}"), {"20"}),
-      {0.0f, -290.0f - kCardY}, {560.0f, 110.0f}, ButtonKind::Secondary, look);
+  const std::string adLabel = FormatText(LanguageService::GetStringByKey("levelpass_video", "Video: +{0}"),
+                                         {std::to_string(NewSuccessPanel::kVideoCoins)});
+  engine::Button& ad = AddDialogButton(card, "ADButton", adLabel, {0.0f, -290.0f - kCardY}, {560.0f, 110.0f},
+                                       ButtonKind::Secondary, look);
   AddCoinIcon(ad.node(), {220.0f, 0.0f}, 56.0f);
-  ButtonColor& adColor = AddGreyLook(ad, {560.0f, 110.0f});
+  ButtonColor& adColor = AddGreyLook(ad, engine::Color::Hex(0x8c8c96));
 
   engine::Button& home = AddDialogButton(card, "Home", LanguageService::GetStringByKey("pause_home", "Home"),
                                          {-290.0f, -440.0f - kCardY}, {260.0f, 120.0f}, ButtonKind::Secondary, look);
@@ -94,16 +94,12 @@ NewSuccessPanel& AddNewSuccessPanel(engine::Node& canvas, int themeId) {
   auto& nextBtn = next.node().AddComponent<NextBtn>();
   if (engine::Node* label = next.node().Find("Label")) nextBtn.levelText = label->GetComponent<engine::Text>();
 
-  engine::Node& confetti = root.AddChild("Salute");
-  confetti.rect().Stretch();
-  auto& salute = confetti.AddComponent<Salute>();
-  salute.colors = {look.primary, look.ribbon, engine::Color::Hex(0xff7f66), engine::Color::Hex(0x2bb3a3),
-                   engine::Color::White()};
+  Salute& salute = AddSalute(root, look);
 
   auto& panel = root.AddComponent<NewSuccessPanel>();
   panel.salute = &salute;
   panel.fameimg = &fameIcon;
-  for (int i = 0; i < kPlayerLevels; ++i) panel.levelicon.push_back("counters/level_" + std::to_string(i));
+  panel.levelicon = LevelIcons();
   panel.fameText = &fameText;
   panel.smallBox = &box;
   panel.title = card.Find("Title");

@@ -1,10 +1,9 @@
 #include "game/play/alternate/RewardPieces.h"
 
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shell/ButtonColor.h"
+#include "game/play/alternate/Salute.h"
 #include "game/shell/DialogLook.h"
 #include "game/shell/ScreenParts.h"
 
@@ -20,8 +19,6 @@ void AddDisc(engine::Node& parent, const char* name, float size, engine::Color c
   image.raycastTarget = false;
 }
 
-/// The pieces a rounded box is made of; the grey face goes right above them.
-constexpr int kRoundedBoxPieces = 6;
 constexpr engine::Color kTrack = engine::Color::Hex(0x2b1d5c);
 
 }  // namespace
@@ -78,17 +75,13 @@ StepBar AddStepBar(engine::Node& parent, engine::Vec2 pos, float width, const Di
   return bar;
 }
 
-ButtonColor& AddGreyLook(engine::Button& button, engine::Vec2 size) {
-  engine::Node& node = button.node();
-  auto& color = node.AddComponent<ButtonColor>();
-  engine::Node& veil = AddRoundedBox(node, "Grey", {0.0f, 0.0f}, size, 44.0f, engine::Color::Hex(0x8c8c96));
-  veil.SetSiblingIndex(kRoundedBoxPieces);
-  auto& veilImage = veil.AddComponent<engine::Image>();
-  veilImage.color = engine::Color::Clear();
-  veilImage.raycastTarget = false;
-  veil.SetActive(false);
-  color.mask = &veilImage;
-  return color;
+Salute& AddSalute(engine::Node& root, const DialogLook& look) {
+  engine::Node& confetti = root.AddChild("Salute");
+  confetti.rect().Stretch();
+  auto& salute = confetti.AddComponent<Salute>();
+  salute.colors = {look.primary, look.ribbon, engine::Color::Hex(0xff7f66), engine::Color::Hex(0x2bb3a3),
+                   engine::Color::White()};
+  return salute;
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // Small pictures the level-passed screens of both plays share (coins, reward chests, the ten-step bar,
-// the grey look of video buttons), drawn from the packaged shapes so they look alike in both themes.
+// the confetti), drawn from the packaged shapes so they look alike in both themes.
 #pragma once
 
 #include <vector>
@@ -7,7 +7,6 @@
 #include "engine/core/Math.h"
 
 namespace engine {
-class Button;
 class Image;
 class Node;
 class Text;
@@ -15,7 +14,7 @@ class Text;
 
 namespace game {
 
-class ButtonColor;
+class Salute;
 struct DialogLook;
 
 /// A gold coin of diameter `size` centred at `pos`.
@@ -53,8 +52,7 @@ struct StepBar {
 };
 StepBar AddStepBar(engine::Node& parent, engine::Vec2 pos, float width, const DialogLook& look);
 
-/// The grey look of a rounded dialog button of `size`: a grey face under its label and icons, shown
-/// by the returned ButtonColor's SetGrey.
-ButtonColor& AddGreyLook(engine::Button& button, engine::Vec2 size);
+/// The confetti "Salute" stretched over `root`, in the theme's colours.
+Salute& AddSalute(engine::Node& root, const DialogLook& look);
 
 }  // namespace game

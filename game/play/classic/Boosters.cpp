@@ -30,8 +30,6 @@ void PayFor(int price) {
   }
 }
 
-void Click() { AudioManager::Play(&AudioManager::click); }
-
 }  // namespace
 
 void GameControl::RemoveTwoOption(int price) {
@@ -40,7 +38,7 @@ void GameControl::RemoveTwoOption(int price) {
   wasRemove = true;
   KeepOneWrongOption();
   PayFor<deleteBtn>(price);
-  Click();
+  AudioManager::Play(&AudioManager::click);
   AnalyticsMsg::Report_UseBoostDelete(category, questID);
 }
 
@@ -51,7 +49,7 @@ void GameControl::ChangeQuestion(int price) {
   // position in the level.
   ReadQuestion();
   wasChanged = true;
-  Click();
+  AudioManager::Play(&AudioManager::click);
   PayFor<resetBtn>(price);
   AnalyticsMsg::Report_UseBoostChange(category, questID);
 }

@@ -1,7 +1,5 @@
 #include "game/play/classic/GameControl.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Utf8.h"
@@ -53,9 +51,7 @@ void GameControl::InitTrivia(const std::string& chosen) {
   MPlayerPrefs::SetString("TheLastestCategory", category);
   level = GameCommon::level();
   engine::Log::Debug(">>> 获取题库列表 <<<");
-  const auto& banks = GameData::categoryDic();
-  const auto bank = banks.find(category);
-  CategoryDic = bank != banks.end() ? bank->second : QuestionList{};
+  CategoryDic = GameData::Bank(category);
   restTime = 0;
   answer_count = 1;
   Invoke("OfferRating", 0.4, [] { OfferRating(); });
@@ -64,10 +60,8 @@ void GameControl::InitTrivia(const std::string& chosen) {
 
 void GameControl::ReadQuestion() {
   engine::Log::Debug(">>> 读取题目 <<<");
-  // A stored position below 0 (a damaged progress file) starts the bank from its beginning.
-  index = std::max(GameCommon::GetQuestionIndex(category), 0);
   const int count = static_cast<int>(CategoryDic.size());
-  if (index >= count) index = DrawExhaustedIndex(count, answer_count);
+  index = PositionToRead(GameCommon::GetQuestionIndex(category), count, answer_count);
   if (index >= count) {
     engine::Log::Warning("no question in category " + category);
     return;
@@ -80,15 +74,7 @@ void GameControl::ReadQuestion() {
   GameCommon::SetQuestionIndex(category, index + 1);
   GameCommon::SetQuestionResult(category, index, 0);
 
-  if (questionJindu) {
-    questionJindu->text = std::to_string(answer_count) + " / " + std::to_string(questNums());
-    questionJindu->node().SetActive(true);
-  }
-  if (QuestionText) {
-    QuestionText->text = question;
-    QuestionText->node().SetActive(true);
-  }
-  if (clockTime) clockTime->text.clear();
+  ShowQuestionTexts();
   ShuffleOptions();
   LayOutQuestionText();
   BeginAnswering();
@@ -143,7 +129,7 @@ void GameControl::OnBravoLeaving() {
 }
 
 void GameControl::Success() {
-  if (level > 2) AskInterstitial();
+  if (level > 2) AskInterstitial("levelpass");
   if (SuccessPanel::single) {
     SuccessPanel::single->SetPassReward(restTime);
     SuccessPanel::single->Open();

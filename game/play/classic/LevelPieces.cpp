@@ -31,7 +31,6 @@ PieceTheme ThemeOf(int themeId) {
 
 // In both looks the face's centre is 5 units above the rect's (a lip or a shadow below it).
 constexpr float kFaceY = 5.0f;
-constexpr float kLabelWidth = 780.0f;
 constexpr float kFlashMargin = 22.0f;
 
 engine::Node& AddNode(engine::Node& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
@@ -41,13 +40,13 @@ engine::Node& AddNode(engine::Node& parent, const std::string& name, engine::Vec
   return n;
 }
 
+}  // namespace
+
 engine::Node& AddStretched(engine::Node& parent, const std::string& name) {
   engine::Node& n = parent.AddChild(name);
   n.rect().Stretch();
   return n;
 }
-
-}  // namespace
 
 Option& BuildOption(engine::Node& parent, const std::string& name, engine::Vec2 position, int themeId) {
   const PieceTheme theme = ThemeOf(themeId);
@@ -66,7 +65,7 @@ Option& BuildOption(engine::Node& parent, const std::string& name, engine::Vec2 
                       .node();
   option.falsh->SetActive(false);
 
-  engine::Text& label = AddText(button, "Text", "", {0, kFaceY}, {kLabelWidth, kOptionSize.y - 20}, 44, theme.label);
+  engine::Text& label = AddText(button, "Text", "", {0, kFaceY}, {kOptionLabelWidth, kOptionSize.y - 20}, kOptionFontSize, theme.label);
   label.outlines[0] = {true, {0, 0.25f, 0.35f, 0.25f}, {2, -2}};
   label.outlines[1] = {true, {0, 0.25f, 0.35f, 0.25f}, {-2, 2}};
   option.optionText = &label;

@@ -19,8 +19,14 @@ class FailTextAnim;
 class bravo;
 class HintObject;
 
+/// An empty container filling `parent`, for pieces shown, hidden or re-sorted together.
+engine::Node& AddStretched(engine::Node& parent, const std::string& name);
+
 /// Option buttons are this big (theme 1 adds a shadow strip below, inside its rect).
 inline constexpr engine::Vec2 kOptionSize{860, 150};
+/// An option's label wraps at this width, in bold at this size (the content is written to fit two lines).
+inline constexpr float kOptionLabelWidth = 780.0f;
+inline constexpr int kOptionFontSize = 44;
 
 /// An answer button: image, 44 px bold label wrapped in 780 units, hidden flash and hint mark.
 /// Its label is empty until the controller calls InitOption.

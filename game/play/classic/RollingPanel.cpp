@@ -13,6 +13,7 @@
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/PlaceholderText.h"
 #include "game/outcome/CoinPanel.h"
+#include "game/play/CoinPayment.h"
 #include "game/play/classic/RollGuide.h"
 #include "game/play/classic/RollingItem.h"
 #include "game/shell/AudioManager.h"
@@ -164,16 +165,14 @@ void RollingPanel::Rolling() {
 }
 
 engine::Sequence RollingPanel::Spin() {
+  isRolling = true;
+  const bool wasReroll = !guide || guide->wasReroll;
+  engine::Log::Debug(std::string("Was Reroll ") + (wasReroll ? "True" : "False"));
+  if ((!wasReroll || RollStep() == RollGuide::kRerollStep) && reroll_price) {
+    reroll_price->text = std::string("<color=") + kFreeColor + ">" +
+                         LanguageService::GetStringByKey("Free", "FREE") + "</color>";
+  }
   for (int s = 0; s < kSpinSteps; ++s) {
-    if (s == 0) {
-      isRolling = true;
-      const bool wasReroll = !guide || guide->wasReroll;
-      engine::Log::Debug(std::string("Was Reroll ") + (wasReroll ? "True" : "False"));
-      if ((!wasReroll || RollStep() == RollGuide::kRerollStep) && reroll_price) {
-        reroll_price->text = std::string("<color=") + kFreeColor + ">" +
-                             LanguageService::GetStringByKey("Free", "FREE") + "</color>";
-      }
-    }
     SetItems(GetRandom(unlock_Category, SlotCount()));
     for (int i = 0; i <= s - kFirstSettledStep && i < static_cast<int>(category.size()); ++i) {
       if (!items[static_cast<size_t>(i)]) continue;
@@ -208,7 +207,7 @@ void RollingPanel::Rerolling() {
   if (guide && guide->GetRollStep() == RollGuide::kRerollStep) guide->SetGuideRollStep(RollGuide::kFinishedStep);
   AudioManager::Play(&AudioManager::click);
   if (!guide || guide->wasReroll) {
-    if (CoinPanel::single) CoinPanel::single->SpendCoin(kRerollPrice);
+    PayCoins(kRerollPrice);
   } else {
     guide->wasReroll = true;
     if (reroll_price) reroll_price->text = std::to_string(kRerollPrice);

@@ -8,11 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/i18n/LanguageService.h"
+#include "game/play/classic/LevelPieces.h"
 #include "game/play/classic/RollingItem.h"
 #include "game/play/classic/RollingPanel.h"
 #include "game/shell/ButtonAnim.h"
 #include "game/shell/DialogLook.h"
 #include "game/shell/Panel.h"
+#include "game/shell/ScreenParts.h"
 
 namespace game {
 namespace {
@@ -25,6 +27,7 @@ constexpr float kSlotGap = 290.0f;
 constexpr int kBulbsPerRow = 15;
 constexpr float kBulbSize = 22.0f;
 constexpr int kTitleFontSize = 46;
+constexpr const char* kCircle = "ui/circle";
 
 struct RollLook {
   DialogLook dialog;
@@ -55,18 +58,6 @@ RollLook RollLookFor(int themeId) {
           engine::Color::Hex(0xff5a7a)};
 }
 
-engine::Image& AddDot(engine::Node& parent, const std::string& name, engine::Vec2 pos, float size,
-                      engine::Color color) {
-  engine::Node& dot = parent.AddChild(name);
-  dot.rect().anchoredPosition = pos;
-  dot.rect().sizeDelta = {size, size};
-  auto& image = dot.AddComponent<engine::Image>();
-  image.sprite = "ui/circle";
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
-
 /// A row of bulbs along the top and bottom edges of the frame: `parity` picks every other one.
 void AddBulbs(engine::Node& parent, const std::string& name, int parity, engine::Color color) {
   const float dx = (kFrameSize.x - 2.0f * kBulbSize) / static_cast<float>(kBulbsPerRow - 1);
@@ -74,15 +65,9 @@ void AddBulbs(engine::Node& parent, const std::string& name, int parity, engine:
   for (int i = 0; i < kBulbsPerRow; ++i) {
     if (parity >= 0 && i % 2 != parity) continue;
     const float x = -kFrameSize.x / 2.0f + kBulbSize + dx * static_cast<float>(i);
-    AddDot(parent, name + "Top" + std::to_string(i), {x, y}, kBulbSize, color);
-    AddDot(parent, name + "Bottom" + std::to_string(i), {x, -y}, kBulbSize, color);
+    AddImage(parent, name + "Top" + std::to_string(i), kCircle, {x, y}, {kBulbSize, kBulbSize}, color);
+    AddImage(parent, name + "Bottom" + std::to_string(i), kCircle, {x, -y}, {kBulbSize, kBulbSize}, color);
   }
-}
-
-engine::Node& AddGroup(engine::Node& parent, const std::string& name) {
-  engine::Node& group = parent.AddChild(name);
-  group.rect().Stretch();
-  return group;
 }
 
 engine::Node& AddNewTag(engine::Node& slot, const RollLook& look) {
@@ -103,17 +88,13 @@ RollingItem& AddSlot(engine::Node& parent, int index, const RollLook& look) {
   engine::Node& slot = AddRoundedBox(parent, "Item" + std::to_string(index + 1),
                                      {kSlotGap * static_cast<float>(index - 1), 0.0f}, kSlotSize, 36.0f, d.card);
 
-  engine::Node& icon = slot.AddChild("Icon");
-  icon.rect().anchoredPosition = {0.0f, 55.0f};
-  icon.rect().sizeDelta = {190.0f, 190.0f};
-  auto& iconImage = icon.AddComponent<engine::Image>();
-  iconImage.preserveAspect = true;
-  iconImage.raycastTarget = false;
+  engine::Image& iconImage =
+      AddImage(slot, "Icon", "", {0.0f, 55.0f}, {190.0f, 190.0f}, engine::Color::White(), true);
 
   engine::Text& name = AddText(slot, "Name", "", {0.0f, -120.0f}, {250.0f, 100.0f}, 36, d.text);
 
-  engine::Image& badge = AddDot(slot, "Rank", {kSlotSize.x / 2.0f - 34.0f, kSlotSize.y / 2.0f - 34.0f}, 72.0f,
-                                d.primary);
+  engine::Image& badge =
+      AddImage(slot, "Rank", kCircle, {kSlotSize.x / 2.0f - 34.0f, kSlotSize.y / 2.0f - 34.0f}, {72.0f, 72.0f}, d.primary);
   engine::Text& rank =
       AddText(badge.node(), "Value", "0", {0.0f, 0.0f}, {72.0f, 72.0f}, 36, d.primaryText);
   rank.wrap = false;
@@ -129,17 +110,15 @@ RollingItem& AddSlot(engine::Node& parent, int index, const RollLook& look) {
 }
 
 engine::Button& AddCloseButton(engine::Node& dialog, const RollLook& look) {
-  engine::Image& face = AddDot(dialog, "Close", {kDialogSize.x / 2.0f - 40.0f, kDialogSize.y / 2.0f - 40.0f}, 112.0f,
-                               look.dialog.primary);
+  engine::Image& face = AddImage(dialog, "Close", kCircle, {kDialogSize.x / 2.0f - 40.0f, kDialogSize.y / 2.0f - 40.0f},
+                                 {112.0f, 112.0f}, look.dialog.primary);
   face.raycastTarget = true;
   engine::Node& button = face.node();
   for (float angle : {45.0f, -45.0f}) {
-    engine::Node& bar = button.AddChild(angle > 0 ? "BarA" : "BarB");
-    bar.rect().sizeDelta = {60.0f, 14.0f};
-    bar.rect().localRotation = angle;
-    auto& image = bar.AddComponent<engine::Image>();
-    image.color = look.dialog.primaryText;
-    image.raycastTarget = false;
+    AddImage(button, angle > 0 ? "BarA" : "BarB", "", {0.0f, 0.0f}, {60.0f, 14.0f}, look.dialog.primaryText)
+        .node()
+        .rect()
+        .localRotation = angle;
   }
   button.AddComponent<ButtonAnim>();
   return button.AddComponent<engine::Button>();
@@ -158,13 +137,7 @@ engine::Button& AddRerollButton(engine::Node& dialog, const RollLook& look, engi
     label->rect().sizeDelta = {640.0f, 80.0f};
     if (auto* text = label->GetComponent<engine::Text>()) text->fontSize = 52;
   }
-  engine::Node& coin = button.AddChild("Coin");
-  coin.rect().anchoredPosition = {-62.0f, -38.0f};
-  coin.rect().sizeDelta = {54.0f, 54.0f};
-  auto& coinImage = coin.AddComponent<engine::Image>();
-  coinImage.sprite = "counters/coin_0";
-  coinImage.preserveAspect = true;
-  coinImage.raycastTarget = false;
+  AddImage(button, "Coin", "counters/coin_0", {-62.0f, -38.0f}, {54.0f, 54.0f}, engine::Color::White(), true);
   engine::Text& value = AddText(button, "Price", std::to_string(RollingPanel::kRerollPrice), {128.0f, -38.0f},
                                       {310.0f, 60.0f}, 42, d.secondaryText);
   value.alignment = engine::TextAnchor::MiddleLeft;
@@ -188,9 +161,9 @@ RollingPanel& AddRollingPanel(engine::Node& canvas, int themeId) {
   engine::Node& frame = AddRoundedBox(dialog, "Frame", {0.0f, kFrameY}, kFrameSize, 48.0f, look.frame);
   AddRoundedBox(frame, "Window", {0.0f, 0.0f}, {kFrameSize.x - 40.0f, kFrameSize.y - 90.0f}, 32.0f, look.window);
   AddBulbs(frame, "Bulb", -1, look.bulbOff);
-  engine::Node& light1 = AddGroup(frame, "Light1");
+  engine::Node& light1 = AddStretched(frame, "Light1");
   AddBulbs(light1, "Bulb", 0, look.bulbOn);
-  engine::Node& light2 = AddGroup(frame, "Light2");
+  engine::Node& light2 = AddStretched(frame, "Light2");
   AddBulbs(light2, "Bulb", 1, look.bulbOn);
   light2.SetActive(false);
 

@@ -20,7 +20,12 @@ class bravo : public engine::Component {
   std::string great;
   std::string good;
 
-  /// good below 8 s, great from 8 to 21 s, excellent from 22 s.
+  /// The praise for `restTime` seconds left: good below 8 s, great from 8 to 21 s, excellent from 22 s.
+  template <class T>
+  static T ByGrade(int restTime, T good, T great, T excellent) {
+    return restTime < 8 ? good : restTime < 22 ? great : excellent;
+  }
+  /// The title picture by ByGrade.
   void SetBravo(int restTime);
 
  protected:

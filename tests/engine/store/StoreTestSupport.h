@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/store/Store.h"
+#include "support/TempFolder.h"
 
 namespace store_test {
 
@@ -43,9 +44,7 @@ inline std::map<std::string, std::string> DiskRows(const std::string& file) {
 class StoreFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "store-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = test_support::MakeTempFolder("store").string();
     file = dir + "/prefs.sqlite";
   }
   void TearDown() override {

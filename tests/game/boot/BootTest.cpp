@@ -19,16 +19,12 @@
 #include "game/content/TriviaReader.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneNames.h"
+#include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
-
-fs::path PackagedAssets() {
-  const char* dir = std::getenv("QUIZZARO_BINARY_DIR");
-  return fs::path(dir ? dir : ".") / "assets";
-}
 
 // Boots the game from the given stored state with steady 1/60 s frames under a pinned clock.
 class BootTest : public ::testing::Test {
@@ -36,7 +32,7 @@ class BootTest : public ::testing::Test {
   void SetUp() override {
     Store::UseInMemory();
     WallClock::Pin(*DateTime::FromParts(2026, 12, 23, 10, 0, 0));
-    Paths::SetAssetsDir(PackagedAssets());
+    Paths::SetAssetsDir(test_support::BuiltAssets());
     Device::SetSystemLanguageOverride("Japanese");
     game::GameData::Language_categoryList.clear();
     game::GameData::Language_CategoryLevel.clear();
@@ -138,7 +134,7 @@ TEST_F(BootTest, ALevelSixPlayerWaitsAtNinetyNineForTheAppOpenAdAtMostFiveSecond
 TEST_F(BootTest, DamagedContentStopsOnAnErrorScreenNamingTheResource) {
   const fs::path damaged = fs::temp_directory_path() / ("quizzaro-damaged-" + std::to_string(::getpid()));
   fs::remove_all(damaged);
-  fs::copy(PackagedAssets(), damaged, fs::copy_options::recursive);
+  fs::copy(test_support::BuiltAssets(), damaged, fs::copy_options::recursive);
   {
     std::ofstream f(damaged / "NewGameplay" / "Korean.txt", std::ios::trunc);
     f << "this is not enciphered content!!";

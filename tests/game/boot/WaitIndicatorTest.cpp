@@ -8,25 +8,16 @@
 #include "game/boot/ProgressImg.h"
 #include "game/boot/loading.h"
 #include "game/shell/ButtonColor.h"
+#include "tests/game/analytics/RecordingAds.h"
 
 using namespace engine;
 
 namespace {
 
-// An ad service whose rewarded video the test switches on and off.
-class SwitchableAds : public game::DesktopAdService {
- public:
-  explicit SwitchableAds(bool* loaded) : loaded_(loaded) {}
-  bool IsRewardedVideoLoaded() override { return *loaded_; }
-
- private:
-  bool* loaded_;
-};
-
 class WaitIndicatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game::AdService::Install(std::make_unique<SwitchableAds>(&videoLoaded));
+    ads = InstallRecordingAds();
     SceneManager::ClearRegistry();
     SceneManager::Register("S", [](Scene& s) {
       s.root().AddChild("Spinner").AddComponent<game::ProgressImg>();
@@ -44,7 +35,7 @@ class WaitIndicatorTest : public ::testing::Test {
   static void Frame() { Engine::Tick(1.0f / 60); }
   static Node* Find(const char* path) { return SceneManager::FindNode(path); }
 
-  bool videoLoaded = false;
+  std::shared_ptr<AdRecording> ads;
 };
 
 TEST_F(WaitIndicatorTest, SpinnerTurnsInFortyFiveDegreeStepsEveryPointFifteenSeconds) {
@@ -66,7 +57,7 @@ TEST_F(WaitIndicatorTest, LoadingGreysTheButtonUntilAVideoIsLoaded) {
   wait->updateState();
   EXPECT_TRUE(Find("VideoButton/Veil")->activeSelf()) << "no video: the button is grey";
   EXPECT_FLOAT_EQ(Find("VideoButton/Wait")->GetComponent<Image>()->color.a, 1.0f);
-  videoLoaded = true;
+  ads->videoLoaded = true;
   for (int i = 0; i < 30; ++i) Frame();
   EXPECT_TRUE(Find("VideoButton/Veil")->activeSelf()) << "checked again only after a second";
   for (int i = 0; i < 31; ++i) Frame();

@@ -12,7 +12,9 @@
 #include "engine/text/FontRegistry.h"
 #include "engine/text/TextLayout.h"
 #include "game/i18n/TextFont.h"
+#include "game/play/classic/LevelPieces.h"
 #include "game/state/GameCommon.h"
+#include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -22,8 +24,8 @@ namespace {
 constexpr int kQuestionSize = 48;
 constexpr int kQuestionWidth = 940;
 constexpr size_t kQuestionLines = 4;
-constexpr int kAnswerSize = 44;
-constexpr int kAnswerWidth = 780;
+constexpr int kAnswerSize = game::kOptionFontSize;
+constexpr int kAnswerWidth = static_cast<int>(game::kOptionLabelWidth);
 constexpr size_t kAnswerLines = 2;
 
 std::vector<std::vector<std::string>> ReadRecords(const fs::path& file) {
@@ -48,13 +50,10 @@ size_t Lines(const std::string& font, int size, int width, const std::string& te
 class QuestionFitTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const char* bin = std::getenv("QUIZZARO_BINARY_DIR");
-    ASSERT_NE(bin, nullptr);
-    ASSERT_TRUE(engine::FontRegistry::RegisterPackaged(std::string(bin) + "/assets"));
+    ASSERT_TRUE(engine::FontRegistry::RegisterPackaged(test_support::BuiltAssets()));
   }
   static fs::path Content() {
-    const char* src = std::getenv("QUIZZARO_SOURCE_DIR");
-    return fs::path(src ? src : ".") / "content";
+    return fs::path(test_support::SourceDir()) / "content";
   }
   // Checks one file; `question` is the index of the question field (answers follow it).
   static void Check(const std::string& language, const fs::path& file, size_t question) {

@@ -20,18 +20,14 @@
 #include "engine/ui/SpriteInfo.h"
 #include "game/content/WebPResources.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
 using game::WebPResources;
 
 namespace {
 
-fs::path BuiltAssets() {
-  const char* binary = std::getenv("QUIZZARO_BINARY_DIR");
-  return fs::path(binary ? binary : ".") / "assets";
-}
-
-fs::path BuiltFlag() { return BuiltAssets() / "StreamingAssets" / "Picture" / "flag" / "de.webp"; }
+fs::path BuiltFlag() { return fs::path(test_support::BuiltAssets()) / "StreamingAssets" / "Picture" / "flag" / "de.webp"; }
 
 // A packaged read-only folder holding the built German flag, a broken picture, and a real picture
 // outside the Picture folder (which no name may reach).
@@ -40,7 +36,7 @@ class WebPResourcesTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(fs::exists(BuiltFlag())) << "build the assets first: " << BuiltFlag();
     dir_ = test_support::MakeTempFolder("quizzaro-webp");
-    fs::create_directory_symlink(BuiltAssets() / "fonts", dir_ / "fonts");  // the renderer registers them
+    fs::create_directory_symlink(fs::path(test_support::BuiltAssets()) / "fonts", dir_ / "fonts");  // the renderer registers them
     engine::Paths::SetAssetsDir(dir_);
     pictures_ = engine::Paths::ReadOnlyFilesDir() / "Picture";
     fs::create_directories(pictures_ / "flag");
@@ -182,6 +178,21 @@ TEST_F(WebPResourcesTest, OnlyTheLatestPicturesStayRegistered) {
   }
   EXPECT_EQ(engine::SpriteInfo::SizeOf(sprites.front()), std::nullopt) << "the oldest was dropped";
   for (size_t i = 1; i < sprites.size(); ++i) EXPECT_TRUE(engine::SpriteInfo::SizeOf(sprites[i])) << sprites[i];
+}
+
+// The file goes away after the first showing, so only a second read could fail.
+TEST_F(WebPResourcesTest, AKeptPictureIsReadAgainOnlyByANewRenderer) {
+  ASSERT_TRUE(BeginRenderer(engine::RenderMode::Headless));
+  const std::string sprite = WebPResources::GetSprite("flag/de");
+  ASSERT_FALSE(sprite.empty());
+  fs::remove(pictures_ / "flag" / "de.webp");
+  engine::LogCapture log;
+  EXPECT_EQ(WebPResources::GetSprite("flag/de"), sprite);
+  EXPECT_FALSE(log.Contains("Webp Load Error"));
+
+  ASSERT_TRUE(BeginRenderer(engine::RenderMode::Headless));  // ends the first renderer and its sprites
+  EXPECT_EQ(WebPResources::GetSprite("flag/de"), "");
+  EXPECT_EQ(log.Count("Webp Load Error : FileNotFound"), 1u);
 }
 
 }  // namespace

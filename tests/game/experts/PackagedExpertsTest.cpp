@@ -1,7 +1,6 @@
 // The shipped catalogue as the build packs it: every listed expert loads and has its three sprites.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -11,6 +10,8 @@
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
+#include "tests/game/experts/ExpertFixture.h"
 
 using game::ExpertManager;
 
@@ -18,11 +19,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(PackagedExpertsTest, EveryListedExpertLoadsWithItsSprites) {
-  const char* binary = std::getenv("QUIZZARO_BINARY_DIR");
-  if (!binary) GTEST_SKIP() << "QUIZZARO_BINARY_DIR not set";
-  const fs::path assets = fs::path(binary) / "assets";
+// The tables are global: cleared in TearDown, which runs after a failed ASSERT too.
+class PackagedExpertsTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    ExpertFixture::ClearTables();
+    engine::Paths::Reset();
+    fs::remove_all(data);
+  }
   const fs::path data = test_support::MakeTempFolder("quizzaro-experts-packaged");
+};
+
+TEST_F(PackagedExpertsTest, EveryListedExpertLoadsWithItsSprites) {
+  const fs::path assets = test_support::BuiltAssets();
   engine::Paths::SetAssetsDir(assets);
   engine::Paths::SetDataDir(data);
   engine::Store::UseInMemory();
@@ -49,11 +58,6 @@ TEST(PackagedExpertsTest, EveryListedExpertLoadsWithItsSprites) {
       }
     }
   }
-  ExpertManager::Language_ExpertList_quality_name.clear();
-  ExpertManager::Language_expertList.clear();
-  ExpertManager::Language_ExpertList_name_expert.clear();
-  engine::Paths::Reset();
-  fs::remove_all(data);
 }
 
 }  // namespace

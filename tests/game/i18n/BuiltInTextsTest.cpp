@@ -100,7 +100,7 @@ TEST(BuiltInTable, LooksUpOnlyWhatItHolds) {
 
 class BuiltInTableGlyphs : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(FontRegistry::RegisterPackaged(panel_test::PackagedAssets())); }
+  static void SetUpTestSuite() { ASSERT_TRUE(FontRegistry::RegisterPackaged(test_support::BuiltAssets())); }
   static void TearDownTestSuite() { FontRegistry::Clear(); }
 };
 
@@ -128,7 +128,7 @@ class FollowsLanguage : public ::testing::Test {
  protected:
   void SetUp() override {
     Store::UseInMemory();
-    Paths::SetAssetsDir(panel_test::PackagedAssets());
+    Paths::SetAssetsDir(test_support::BuiltAssets());
     SpriteInfo::SetSizeLookup([this](const std::string& name) -> std::optional<Vec2> {
       if (sprites.count(name) == 0) return std::nullopt;
       return Vec2{static_cast<float>(100 + name.size()), 50.0f};

@@ -31,13 +31,13 @@
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/TextFont.h"
 #include "game/i18n/ToggleGroupManager.h"
-#include "game/scenes/StartScenes.h"
-#include "game/shell/AudioManager.h"
+#include "game/scenes/GameScenes.h"
 #include "game/shell/CutAnim.h"
 #include "game/shell/PanelManager.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
 #include "tests/game/shell/PanelTestScene.h"
+#include "tests/support/TestPaths.h"
 
 using namespace engine;
 using game::MPlayerPrefs;
@@ -53,31 +53,23 @@ constexpr int kNoExperiment = -1;
 
 /// The packaged text of `key` in `language`, read from the sources the build copies.
 std::string SourceText(const std::string& language, const std::string& key) {
-  const char* src = std::getenv("QUIZZARO_SOURCE_DIR");
-  std::ifstream in(std::string(src ? src : ".") + "/assets/localization/" + language + "/common.json");
+  std::ifstream in(test_support::SourceDir() + "/assets/localization/" + language + "/common.json");
   const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
   return doc.is_object() && doc.contains(key) ? doc[key].get<std::string>() : std::string();
 }
 
-// The boot scene carries the switcher and the audio manager; the four start screens are the real
-// ones with the language panel added as the scene builders add it.
+// The boot scene carries the switcher and the audio manager; the four start screens are the real ones.
 class LanguagePanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Store::UseInMemory();
     Input::Reset();
-    Paths::SetAssetsDir(panel_test::PackagedAssets());
-    Audio::Begin(AudioOutput::Silent, panel_test::PackagedAssets());
-    Audio::UseBackend(std::make_unique<panel_test::RecordingAudio>(clips));
+    Paths::SetAssetsDir(test_support::BuiltAssets());
+    Audio::Begin(AudioOutput::Silent, test_support::BuiltAssets());
+    Audio::UseBackend(std::make_unique<test_support::RecordingAudio>(clips));
     SceneManager::ClearRegistry();
-    SceneManager::Register("Loading", [](Scene& s) {
-      game::AddCutAnim(s.root());
-      game::AddAudioManager(s.root());
-    });
-    RegisterStart("Start", 0, game::StartPlay::Classic);
-    RegisterStart("Start2", 1, game::StartPlay::Classic);
-    RegisterStart("NewStart", 0, game::StartPlay::Alternate);
-    RegisterStart("NewStart2", 1, game::StartPlay::Alternate);
+    game::RegisterGameScenes();
+    panel_test::RegisterBootStandIn();
     subs.push_back(game::CutAnim::onEndAnimStart.Subscribe([this](const std::string& name) { loads.push_back(name); }));
     subs.push_back(game::LanguageManager::onLanguageChanged.Subscribe(
         [this](const std::string& language) { announced.push_back(language); }));
@@ -85,12 +77,6 @@ class LanguagePanelTest : public ::testing::Test {
   void TearDown() override {
     Input::Reset();
     Audio::End();
-  }
-  static void RegisterStart(const std::string& name, int themeId, game::StartPlay play) {
-    SceneManager::Register(name, [=](Scene& s) {
-      game::BuildStartScene(s, themeId, play);
-      game::AddLanguagePanel(*s.root().Find("Canvas"), themeId, play == game::StartPlay::Alternate);
-    });
   }
 
   /// Stored state of an installed player, then boot into `first` and open the panel as the settings do.
@@ -276,7 +262,7 @@ TEST_F(LanguagePanelTest, TappingTheMarkedLanguageKeepsItMarked) {
 class LanguagePanelLook : public LanguagePanelTest, public ::testing::WithParamInterface<const char*> {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(FontRegistry::RegisterPackaged(panel_test::PackagedAssets()));
+    ASSERT_TRUE(FontRegistry::RegisterPackaged(test_support::BuiltAssets()));
     Text::SetLineMeasurer([](const Text& t, std::string_view line) {
       return TextLayout::MeasureLine(t.font, t.fontSize, t.bold, line);
     });

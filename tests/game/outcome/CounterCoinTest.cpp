@@ -31,7 +31,7 @@ TEST_F(CoinTest, RewardIsStoredAtOnceAndTheLabelCountsUpInTenSteps) {
   EXPECT_EQ(Watch(*coin->cointext, 1.7f).size(), 1u) << "the count waits 1.75 s";
   EXPECT_EQ(Watch(*coin->cointext, kAllOver), Steps(100, 150));
   EXPECT_EQ(Clips("getcoin"), 10) << "ten coins land";
-  EXPECT_EQ(Flyers(*coin), 0u) << "landed coins are gone";
+  EXPECT_EQ(Flyers(*coin).size(), 0u) << "landed coins are gone";
 }
 
 TEST_F(CoinTest, SecondRewardStopsTheFirstCountAndTheLabelEndsOnTheFinalTotal) {
@@ -40,7 +40,7 @@ TEST_F(CoinTest, SecondRewardStopsTheFirstCountAndTheLabelEndsOnTheFinalTotal) {
   Run(0.05f);
   coin->AddCoin_New(50, true);
   EXPECT_EQ(GameCommon::totalCoin(), 200);
-  EXPECT_EQ(Flyers(*coin), 20u) << "both bursts fly";
+  EXPECT_EQ(Flyers(*coin).size(), 20u) << "both bursts fly";
   const std::vector<std::string> shown = Watch(*coin->cointext, kAllOver);
   // Only the second count (100 to 200 in steps of 10) ever shows: the first stopped at its first step.
   EXPECT_EQ(shown, Steps(100, 200));
@@ -165,13 +165,17 @@ TEST_F(CoinTest, ALevelThatIsNotRunningKeepsItsClockAlone) {
   EXPECT_FALSE(level->timePause());
 }
 
-TEST_F(CoinTest, PlusButtonClicksAndOpensTheShop) {
-  LoadCounters(100, 0, 0, {PanelId::shopPanel});
-  engine::Node* plus = coin->node().Find("Plus");
-  ASSERT_NE(plus, nullptr);
-  Tap(*plus);
-  EXPECT_EQ(Active(), &P(PanelId::shopPanel));
-  EXPECT_EQ(TakeClicks(), 1);
+TEST_F(CoinTest, TheCoinAndEnergyPlusButtonsClickAndOpenTheShop) {
+  for (const bool ofEnergy : {false, true}) {
+    SCOPED_TRACE(ofEnergy ? "energy" : "coins");
+    LoadCounters(100, 100, 0, {PanelId::shopPanel});
+    engine::Node* plus = (ofEnergy ? energy->node() : coin->node()).Find("Plus");
+    ASSERT_NE(plus, nullptr);
+    TakeClicks();
+    Tap(*plus);
+    EXPECT_EQ(Active(), &P(PanelId::shopPanel));
+    EXPECT_EQ(TakeClicks(), 1);
+  }
 }
 
 TEST_F(CoinTest, StoredTotalsSurviveTheSceneClosingMidAnimation) {

@@ -55,12 +55,3 @@ TEST_F(EnergyTest, OnlyTheClassicClockIsHeld) {
   energy->AddEnergy(10, false);
   EXPECT_FALSE(level->timePause());
 }
-
-TEST_F(EnergyTest, PlusButtonOpensTheShop) {
-  LoadCounters(0, 100, 0, {PanelId::shopPanel});
-  engine::Node* plus = energy->node().Find("Plus");
-  ASSERT_NE(plus, nullptr);
-  Tap(*plus);
-  EXPECT_EQ(Active(), &P(PanelId::shopPanel));
-  EXPECT_EQ(TakeClicks(), 1);
-}

@@ -101,11 +101,11 @@ TEST_F(FameTest, IconsFlyFromTheStartPointInTheLevelsLookAndTheCounterEndsBehind
   fame->GetFame(100, start);
   EXPECT_EQ(GameCommon::fame(), 2700);
   Run(0.8f);
-  EXPECT_EQ(Flyers(*fame), 0u);
+  EXPECT_EQ(Flyers(*fame).size(), 0u);
   EXPECT_TRUE(On(*fame, fame->normalSorting));
-  for (int i = 0; i < 20 && Flyers(*fame) == 0; ++i) engine::Engine::Tick(panel_test::kStep);
+  for (int i = 0; i < 20 && Flyers(*fame).empty(); ++i) engine::Engine::Tick(panel_test::kStep);
   EXPECT_TRUE(On(*fame, fame->highSorting));
-  ASSERT_EQ(Flyers(*fame), 8u);
+  ASSERT_EQ(Flyers(*fame).size(), 8u);
   const auto* star = fame->node().GetComponentInChildren<game::Theme_FameAnim>();
   ASSERT_NE(star, nullptr);
   EXPECT_EQ(star->GetComponent<engine::Image>()->sprite, "counters/fame_3");

@@ -16,25 +16,13 @@ using game::Theme_CoinAnim;
 
 using FlightTest = CounterScene;
 
-namespace {
-
-std::vector<Theme_CoinAnim*> FlyersOf(const game::CurrencyCounter& counter) {
-  std::vector<Theme_CoinAnim*> out;
-  for (size_t i = 0; i < counter.node().childCount(); ++i) {
-    if (auto* anim = counter.node().child(i)->GetComponent<Theme_CoinAnim>()) out.push_back(anim);
-  }
-  return out;
-}
-
-}  // namespace
-
 TEST_F(FlightTest, ConsecutiveCoinsScatterIntoConsecutiveQuadrantsOfTheDisc) {
   LoadCounters(0, 0, 0);
   Theme_CoinAnim::quadrant = 0;
   game::Theme_FameAnim::quadrant = 0;
   coin->AddCoin_New(10, true);
   Run(0.4f);
-  const std::vector<Theme_CoinAnim*> coins = FlyersOf(*coin);
+  const std::vector<Theme_CoinAnim*> coins = Flyers(*coin);
   ASSERT_EQ(coins.size(), 10u);
   // Upper right, upper left, lower left, lower right, then around again.
   const int signX[4] = {1, -1, -1, 1};
@@ -50,7 +38,7 @@ TEST_F(FlightTest, ConsecutiveCoinsScatterIntoConsecutiveQuadrantsOfTheDisc) {
   // The next burst goes on where this one stopped.
   coin->AddCoin_New(10, true);
   Run(0.4f);
-  const std::vector<Theme_CoinAnim*> next = FlyersOf(*coin);
+  const std::vector<Theme_CoinAnim*> next = Flyers(*coin);
   ASSERT_EQ(next.size(), 20u);
   const engine::Vec2 p = next[10]->node().WorldPosition();
   EXPECT_LE(p.x, 0.0f) << "the eleventh coin goes to the lower left";
@@ -75,7 +63,7 @@ TEST(CollectPathTest, ArcsFromTheSpriteBelowTheTargetAndRisesIntoIt) {
 TEST_F(FlightTest, CoinsStopSpinningOnTheFirstFrameHighUpAndSparkleOnLanding) {
   LoadCounters(0, 0, 0);
   coin->AddCoin_New(10, true);
-  Theme_CoinAnim* first = FlyersOf(*coin).front();
+  Theme_CoinAnim* first = Flyers(*coin).front();
   engine::Handle<Theme_CoinAnim> watched(first);
   engine::Image* image = first->GetComponent<engine::Image>();
   for (int i = 0; i < 400 && image->color.a > 0.0f; ++i) engine::Engine::Tick(panel_test::kStep);

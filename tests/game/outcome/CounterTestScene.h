@@ -65,13 +65,13 @@ class CounterScene : public panel_test::PanelSceneTest {
     return n;
   }
 
-  /// Flying sprites still under a counter.
-  static size_t Flyers(const game::CurrencyCounter& counter) {
-    size_t n = 0;
+  /// Flying sprites still under a counter, in the order they were made.
+  static std::vector<game::Theme_CoinAnim*> Flyers(const game::CurrencyCounter& counter) {
+    std::vector<game::Theme_CoinAnim*> out;
     for (size_t i = 0; i < counter.node().childCount(); ++i) {
-      n += counter.node().child(i)->GetComponent<game::Theme_CoinAnim>() != nullptr ? 1 : 0;
+      if (auto* anim = counter.node().child(i)->GetComponent<game::Theme_CoinAnim>()) out.push_back(anim);
     }
-    return n;
+    return out;
   }
 
   static bool On(const game::CurrencyCounter& counter, const engine::Node* layer) {

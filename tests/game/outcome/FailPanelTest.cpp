@@ -1,5 +1,5 @@
-// The failure dialog and its retry row on real level screens: the level scenes' builders plus the
-// dialog, the top-bar counters and a stand-in shop, with fixture questions under virtual time.
+// The failure dialog and its retry row on the real level screens, with fixture questions under
+// virtual time.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -23,9 +23,9 @@
 #include "game/shell/CutAnim.h"
 #include "game/shell/PanelManager.h"
 #include "game/state/GameCommon.h"
+#include "tests/game/analytics/RecordingAds.h"
 #include "tests/game/analytics/RecordingServices.h"
 #include "tests/game/play/LevelFixture.h"
-#include "tests/game/shell/PanelTestScene.h"
 
 using game::FailButton;
 using game::FailPanel;
@@ -33,16 +33,6 @@ using game::GameCommon;
 using game::PanelId;
 
 namespace {
-
-/// Counts interstitials and can pretend a rewarded video is ready.
-class RecordingAds : public game::DesktopAdService {
- public:
-  explicit RecordingAds(std::vector<std::string>* shown) : shown_(shown) {}
-  void ShowInterstitial(const std::string& placement) override { shown_->push_back(placement); }
-
- private:
-  std::vector<std::string>* shown_;
-};
 
 void BuildLevelWithFailure(engine::Scene& scene, const std::string& name) {
   const int themeId = name.back() == '2' ? 1 : 0;
@@ -52,12 +42,7 @@ void BuildLevelWithFailure(engine::Scene& scene, const std::string& name) {
   } else {
     game::BuildNewGameScene(scene, themeId);
   }
-  // The level screens hold the failure dialog and the counters; the shop is a stand-in until it exists.
-  engine::Node& canvas = *scene.root().Find("Canvas");
-  engine::Node& shop = canvas.AddChild("shopPanel");
-  shop.AddComponent<engine::Image>();
-  shop.AddComponent<game::Panel>();
-  shop.AddComponent<panel_test::TestDialog>(PanelId::shopPanel);
+  // The switcher the boot scene would have left behind, for the way home.
   game::AddCutAnim(scene.root().AddChild("Switcher"));
 }
 
@@ -68,9 +53,12 @@ class FailPanelTest : public LevelFixture {
     for (const char* name : {"Game", "Game2", "NewGame", "NewGame2"}) {
       engine::SceneManager::Register(name, [name](engine::Scene& scene) { BuildLevelWithFailure(scene, name); });
     }
-    game::AdService::Install(std::make_unique<RecordingAds>(&interstitials));
+    ads = InstallRecordingAds();
     GiveBank("Animal", 40);
     GiveList("English", 40);
+  }
+  void FreshStore() override {
+    LevelFixture::FreshStore();
     // The rating prompt of levels 5, 10 and 15 would hold the failure back; it is not looked at here.
     game::MPlayerPrefs::SetInt("AlreadyRate", 1);
   }
@@ -105,19 +93,12 @@ class FailPanelTest : public LevelFixture {
   static game::PanelManager& manager() { return *game::PanelManager::single; }
   static FailPanel& fail() { return *FailPanel::single; }
   static FailButton& row() { return *fail().failButton; }
-  static bool IsOpen(PanelId id) {
-    return manager().activePanel.Get() == game::PanelCatalogue::Find(id) && game::PanelCatalogue::Find(id);
-  }
-  static bool Shown(const engine::Node* node) { return node && node->activeInHierarchy(); }
   static engine::Node& Child(engine::Node& parent, const char* path) {
     engine::Node* node = parent.Find(path);
     if (!node) ADD_FAILURE() << "no " << path << " under " << parent.name();
     return *node;
   }
-  static void Press(engine::Node& parent, const char* path) {
-    engine::Input::Tap(Child(parent, path).WorldBounds().Center());
-    Frames(1);
-  }
+  static void Press(engine::Node& parent, const char* path) { TapAt(Child(parent, path)); }
   static void PressBack() {
     engine::Input::PressBack();
     Frames(1);
@@ -125,7 +106,7 @@ class FailPanelTest : public LevelFixture {
   static int Hearts() { return GameCommon::single->relife(); }
   static std::string HeartText() { return game::RelifePanel::single->relifeTime->text; }
 
-  std::vector<std::string> interstitials;
+  std::shared_ptr<AdRecording> ads;
 };
 
 TEST(FailPanelRestTime, ShowsHalfTheSecondsRightAlignedInThreePlaces) {
@@ -201,8 +182,7 @@ TEST_F(FailPanelTest, TheEnergyContinuePaysThirtyOrOpensTheShopOverThePanel) {
   };
   for (const Case& c : {Case{30, true, 0}, Case{45, true, 15}, Case{29, false, 29}}) {
     SCOPED_TRACE(c.energy);
-    engine::Store::UseInMemory();
-    game::MPlayerPrefs::SetLanguage("English");
+    FreshStore();
     GameCommon::SetEnergy(c.energy);
     game::GameControl& game = StartClassic(3);
     GameCommon::single->SetRelifeCount(0);
@@ -259,8 +239,7 @@ TEST_F(FailPanelTest, TryAgainPaysTheRetryAndRollsANewLevel) {
   };
   for (const Case& c : {Case{25, true}, Case{20, true}, Case{19, false}}) {
     SCOPED_TRACE(c.coins);
-    engine::Store::UseInMemory();
-    game::MPlayerPrefs::SetLanguage("English");
+    FreshStore();
     GameCommon::SetCoin(c.coins);
     game::GameControl& game = StartClassic(3);
     Fail(game);
@@ -289,8 +268,7 @@ TEST_F(FailPanelTest, TheRetryPriceFollowsTheRetryExperimentAndThePosition) {
   for (const Case& c : {Case{-1, 1, 20}, Case{0, 1, 20}, Case{1, 1, 15}, Case{1, 2, 15}, Case{1, 3, 20},
                         Case{2, 2, 20}, Case{2, 3, 15}, Case{2, 4, 15}}) {
     SCOPED_TRACE(testing::Message() << "group " << c.group << " question " << c.answer_count);
-    engine::Store::UseInMemory();
-    game::MPlayerPrefs::SetLanguage("English");
+    FreshStore();
     if (c.group >= 0) game::MPlayerPrefs::SetInt("retryTestID", c.group);
     game::GameControl& game = StartClassic(3);
     Fail(game);
@@ -311,17 +289,15 @@ TEST_F(FailPanelTest, TheFailureInterstitialComesAtMostEveryThirtySecondsAndNotO
   };
   for (const Case& c : {Case{4, 31, true}, Case{4, 30, false}, Case{3, 3600, false}, Case{5, 3600, true}}) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.secondsSinceLast << " s");
-    engine::Store::UseInMemory();
-    game::MPlayerPrefs::SetLanguage("English");
-    game::MPlayerPrefs::SetInt("AlreadyRate", 1);
-    interstitials.clear();
+    FreshStore();
+    ads->interstitials.clear();
     game::GameControl& game = StartClassic(c.level);
     Fail(game);
     GameCommon::single->ResetGiveUpTime();
     engine::WallClock::Advance(c.secondsSinceLast);
     fail().GiveUp();
     Frames(1);
-    EXPECT_EQ(interstitials, c.shown ? std::vector<std::string>{"failed"} : std::vector<std::string>{});
+    EXPECT_EQ(ads->interstitials, c.shown ? std::vector<std::string>{"failed"} : std::vector<std::string>{});
     EXPECT_EQ(GameCommon::single->CountGiveUpTime() < 2, c.shown) << "a shown interstitial restarts the wait";
   }
 }

@@ -145,7 +145,7 @@ TEST_F(SuccessGoldenBoxTest, TheNextLevelButtonPaysTwentyCoinsAndOpensTheRoll) {
 
 TEST_F(SuccessGoldenBoxTest, WithAVideoReadyEachKindOfOfferIsTakenOncePerScreen) {
   RecordingServices services;
-  videoLoaded = true;
+  ads->videoLoaded = true;
   OpenLevel();
   PassAndOpen(3, 10, 0);
   Seconds(3.0);
@@ -170,12 +170,14 @@ TEST_F(SuccessGoldenBoxTest, WithAVideoReadyEachKindOfOfferIsTakenOncePerScreen)
   EXPECT_FALSE(energy.tween.IsActive());
   TapAt(energy.button->node());
   EXPECT_EQ(rewardAds(), 1) << "taken once";
+  EXPECT_EQ(ads->rewardedVideos, std::vector<int>{4}) << "20 energy";
   EXPECT_EQ(services.events().back(), (RecordedEvent{"AD", {{"RewardAD", "levelpass"}}}));
 
   TapAt(coins.button->node());
   EXPECT_TRUE(golden().haswatchCoin);
   EXPECT_EQ(services.events().back(), (RecordedEvent{"AD", {{"RewardAD", "levelpass2"}}}));
   EXPECT_EQ(rewardAds(), 2);
+  EXPECT_EQ(ads->rewardedVideos, (std::vector<int>{4, 8})) << "then 20 coins";
 
   golden().ShowButton();  // the next passed level
   EXPECT_FALSE(golden().haswatch);

@@ -1,4 +1,4 @@
-// The classic level screens with the success panel added, driven the way the level controller drives
+// The classic level screens with their success panel, driven the way the level controller drives
 // it: Init with the level just played, the level number advanced, SetPassReward, Open. Virtual time,
 // a small expert catalogue and an ad facade that can pretend a rewarded video is ready.
 #pragma once
@@ -23,25 +23,13 @@
 #include "game/shell/CutAnim.h"
 #include "game/shell/PanelManager.h"
 #include "game/state/GameCommon.h"
+#include "tests/game/analytics/RecordingAds.h"
+#include "tests/game/experts/ExpertFixture.h"
 #include "tests/game/play/LevelFixture.h"
 
-class VideoAds : public game::DesktopAdService {
- public:
-  explicit VideoAds(bool* loaded) : loaded_(loaded) {}
-  bool IsRewardedVideoLoaded() override { return *loaded_; }
-
- private:
-  bool* loaded_;
-};
-
+/// The real classic level screen with the switcher the boot scene would have left behind.
 inline void BuildLevelWithSuccess(engine::Scene& scene, int themeId) {
   game::BuildGameScene(scene, themeId);
-  engine::Node& canvas = *scene.root().Find("Canvas");
-  game::AddSuccessPanel(canvas, themeId);
-  // The counters draw above every panel, as the scene builder raises them.
-  for (const char* layer : {"CoinHigh", "EnergyHigh", "FameHigh"}) {
-    if (engine::Node* node = canvas.Find(layer)) node->SetAsLastSibling();
-  }
   game::AddCutAnim(scene.root().AddChild("Switcher"));
 }
 
@@ -58,23 +46,19 @@ class SuccessFixture : public LevelFixture {
       const int theme = std::string(name) == "Game2" ? 1 : 0;
       engine::SceneManager::Register(name, [theme](engine::Scene& scene) { BuildLevelWithSuccess(scene, theme); });
     }
-    game::AdService::Install(std::make_unique<VideoAds>(&videoLoaded));
+    ads = InstallRecordingAds();
     UseCatalogue({{"Ranger"}, {"Doctor"}, {"Wizard"}});
     game::GameCommon::SetCoin(0);
   }
   void TearDown() override {
     LevelFixture::TearDown();
     game::AdService::Install(nullptr);
-    ClearCatalogue();
+    ExpertFixture::ClearTables();
   }
 
-  static void ClearCatalogue() {
-    game::ExpertManager::Language_ExpertList_quality_name.clear();
-    game::ExpertManager::Language_ExpertList_name_expert.clear();
-  }
   /// The English experts of qualities 0, 1, 2 (a name may stand in several).
   static void UseCatalogue(const std::vector<std::vector<std::string>>& names) {
-    ClearCatalogue();
+    ExpertFixture::ClearTables();
     auto& lists = game::ExpertManager::Language_ExpertList_quality_name["English"];
     auto& table = game::ExpertManager::Language_ExpertList_name_expert["English"];
     for (size_t quality = 0; quality < names.size(); ++quality) {
@@ -112,15 +96,7 @@ class SuccessFixture : public LevelFixture {
 
   static game::SuccessPanel& panel() { return *game::SuccessPanel::single; }
   static game::GoldenBox& golden() { return *panel().goldenBox; }
-  static bool Shown(const engine::Node* node) { return node && node->activeInHierarchy(); }
-  static void TapAt(const engine::Node& node) {
-    engine::Input::Tap(node.WorldBounds().Center());
-    Frames(1);
-  }
   static void TapBox(const game::PassBox& box) { TapAt(box.canvasGroup->node()); }
-  static bool IsOpen(game::PanelId id) {
-    return game::PanelCatalogue::Find(id) && game::PanelManager::single->activePanel.Get() == game::PanelCatalogue::Find(id);
-  }
 
-  bool videoLoaded = false;
+  std::shared_ptr<AdRecording> ads;
 };

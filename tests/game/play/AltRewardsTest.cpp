@@ -1,17 +1,16 @@
 // The alternate level's boosters, its success panel with the ten-level box, and the next-level
-// button, on the real alternate level screen with the booster row and the panel added.
+// button, on the real alternate level screen with a stand-in roll added.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "LevelFixture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/ads/AdService.h"
 #include "game/content/QuestData.h"
-#include "game/outcome/CoinPanel.h"
-#include "game/outcome/FamePanel.h"
-#include "game/play/alternate/AlternateBoosters.h"
 #include "game/play/alternate/NRightBtn.h"
 #include "game/play/alternate/NdeleteBtn.h"
 #include "game/play/alternate/NewGameControl.h"
@@ -22,36 +21,19 @@
 #include "game/profile/PlayerLevelManager.h"
 #include "game/profile/RecordData.h"
 #include "game/scenes/LevelScenes.h"
+#include "game/shell/ButtonColor.h"
 #include "game/shell/Panel.h"
 #include "game/shell/PanelCatalogue.h"
 #include "game/shell/PanelManager.h"
 #include "game/state/GameCommon.h"
+#include "tests/game/analytics/RecordingAds.h"
+#include "tests/game/shell/PanelTestScene.h"
 
 using game::GameCommon;
 using game::NewGameControl;
 using game::NewSuccessPanel;
 
 namespace {
-
-/// Stands for a catalogue dialog this screen does not build yet (the shop, the category roll).
-class StandInDialog : public engine::Component {
- public:
-  explicit StandInDialog(game::PanelId id) : id_(id) {}
-
- protected:
-  void Awake() override { game::PanelCatalogue::RegisterDialog(id_, *this); }
-
- private:
-  game::PanelId id_;
-};
-
-void AddStandIn(engine::Node& canvas, game::PanelId id) {
-  engine::Node& dialog = canvas.AddChild(game::PanelCatalogue::Traits(id).name);
-  dialog.rect().sizeDelta = {600.0f, 400.0f};
-  dialog.AddComponent<engine::Image>();
-  dialog.AddComponent<game::Panel>();
-  dialog.AddComponent<StandInDialog>(id);
-}
 
 struct Booster {
   const char* name;
@@ -76,17 +58,10 @@ class AltRewardsTest : public LevelFixture {
   void SetUp() override {
     LevelFixture::SetUp();
     GiveList("English", 300);
+    // The alternate screen holds no roll; the classic next-level button opens one.
     engine::SceneManager::Register("AltLevel", [](engine::Scene& scene) {
       game::BuildNewGameScene(scene, 1);
-      engine::Node& canvas = *scene.root().Find("Canvas");
-      engine::Node& buttons = canvas.AddChild("Buttons");
-      buttons.rect().anchoredPosition = {0.0f, -870.0f};
-      game::AddAlternateBoosters(buttons, 1);
-      game::AddCoinPanel(canvas, {-250.0f, 860.0f}, 1);
-      game::AddFamePanel(canvas, {250.0f, 860.0f}, 1);
-      game::AddNewSuccessPanel(canvas, 1);
-      AddStandIn(canvas, game::PanelId::shopPanel);
-      AddStandIn(canvas, game::PanelId::rollingPanel);
+      panel_test::AddStandInDialog(*scene.root().Find("Canvas"), game::PanelId::rollingPanel);
     });
   }
 
@@ -101,7 +76,6 @@ class AltRewardsTest : public LevelFixture {
     game.ReadQuestion();
     Seconds(kOptionsIn);
   }
-  static game::Panel* OpenPanel() { return game::PanelManager::single->activePanel.Get(); }
   static int VisibleOptions(const NewGameControl& game) {
     int n = 0;
     for (const game::Option* option : game.OptionsList) n += Scale(option) > 0.5f ? 1 : 0;
@@ -113,8 +87,7 @@ class AltRewardsTest : public LevelFixture {
 TEST_F(AltRewardsTest, FreeItemsGoFirstThenTheBoosterCostsItsPrice) {
   for (const Booster& b : kBoosters) {
     SCOPED_TRACE(b.name);
-    engine::Store::UseInMemory();
-    game::MPlayerPrefs::SetLanguage("English");
+    FreshStore();
     GameCommon::SetCoin(100);
     NewGameControl& game = StartLevel();
     EXPECT_EQ(b.items(), b.startItems) << "the starting stock on the first read";
@@ -142,14 +115,13 @@ TEST_F(AltRewardsTest, ANewPlayersSixthRemoveTwoIsTheFirstToCostCoins) {
 TEST_F(AltRewardsTest, ShortOfCoinsWithoutItemsOpensTheShopAndSpendsNothing) {
   for (const Booster& b : kBoosters) {
     SCOPED_TRACE(b.name);
-    engine::Store::UseInMemory();
-    game::MPlayerPrefs::SetLanguage("English");
+    FreshStore();
     GameCommon::SetCoin(b.price - 1);
     b.setItems(0);
     NewGameControl& game = StartLevel();
     const std::string question = game.questID;
     b.press();
-    EXPECT_EQ(OpenPanel(), game::PanelCatalogue::Find(game::PanelId::shopPanel));
+    EXPECT_TRUE(IsOpen(game::PanelId::shopPanel));
     EXPECT_EQ(GameCommon::totalCoin(), b.price - 1);
     EXPECT_EQ(game.questID, question);
     EXPECT_FALSE(game.isAnswered);
@@ -265,6 +237,20 @@ TEST_F(AltRewardsTest, AnOrdinaryPassFillsOneStepAndShowsTheButtons) {
   EXPECT_EQ(GameCommon::totalCoin(), 0);
 }
 
+TEST_F(AltRewardsTest, WithAVideoTheCoinOfferAsksForItOnceAndGreysOut) {
+  const auto ads = InstallRecordingAds();
+  ads->videoLoaded = true;
+  StartLevel();
+  NewSuccessPanel& panel = *NewSuccessPanel::single;
+  panel.Init();
+  panel.WatchAds_WithCoin20();
+  panel.WatchAds_WithCoin20();
+  EXPECT_EQ(ads->rewardedVideos, std::vector<int>{NewSuccessPanel::kVideoRewardType}) << "asked once";
+  EXPECT_TRUE(panel.haswatchCoin);
+  EXPECT_TRUE(panel.ADButtonColor->mask->node().activeSelf()) << "grey once taken";
+  game::AdService::Install(nullptr);
+}
+
 TEST_F(AltRewardsTest, TheNextLevelButtonClosesThePanelAndStartsTheLevel) {
   NewGameControl& game = StartLevel();
   NewSuccessPanel& panel = *NewSuccessPanel::single;
@@ -287,12 +273,12 @@ TEST_F(AltRewardsTest, TheClassicNextLevelNeedsTwentyCoins) {
   next.Next();
   EXPECT_EQ(closed, 0);
   EXPECT_EQ(GameCommon::totalCoin(), 19);
-  EXPECT_EQ(OpenPanel(), nullptr);
+  EXPECT_EQ(ActivePanel(), nullptr);
   GameCommon::SetCoin(20);
   next.Next();
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(GameCommon::totalCoin(), 0);
-  EXPECT_EQ(OpenPanel(), game::PanelCatalogue::Find(game::PanelId::rollingPanel));
+  EXPECT_TRUE(IsOpen(game::PanelId::rollingPanel));
 }
 
 }  // namespace

@@ -1,21 +1,16 @@
-// The classic level's energy boosters on the real classic level screen with the booster row, the
-// energy counter and a stand-in shop: prices, the free first use, the guards, the grey looks.
+// The classic level's energy boosters on the real classic level screen: prices, the free first use,
+// the guards, the grey looks.
 #include <functional>
 #include <set>
 #include <string>
 
 #include "LevelFixture.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Image.h"
 #include "game/experiments/TestManager.h"
 #include "game/outcome/FailPanel.h"
-#include "game/play/classic/ClassicBoosters.h"
 #include "game/play/classic/GameControl.h"
 #include "game/play/classic/deleteBtn.h"
 #include "game/play/classic/resetBtn.h"
-#include "game/scenes/LevelScenes.h"
 #include "game/shell/PanelManager.h"
-#include "game/shell/PanelTestScene.h"
 #include "game/state/GameCommon.h"
 
 using game::GameCommon;
@@ -45,22 +40,13 @@ class ClassicBoostersTest : public LevelFixture {
     LevelFixture::SetUp();
     GiveBank("Animal", 40);
     GameCommon::SetEnergy(100);
-    engine::SceneManager::Register("ClassicLevel", [](engine::Scene& scene) {
-      game::BuildGameScene(scene, 1);
-      engine::Node& canvas = *scene.root().Find("Canvas");
-      game::AddClassicBoosters(*canvas.Find("Buttons"), 1);
-      engine::Node& shop = canvas.AddChild("ShopPanel");
-      shop.AddComponent<engine::Image>();
-      shop.AddComponent<game::Panel>();
-      shop.AddComponent<panel_test::TestDialog>(PanelId::shopPanel);
-    });
   }
 
   /// The level on "Animal" with the category picked in place of the roll; `optionsUp` waits until
   /// the options may be clicked.
   static GameControl& StartLevel(bool optionsUp = true) {
     GameCommon::SetLevel(1);
-    Open("ClassicLevel");
+    Open("Game2");
     game::PanelManager::single->CloseRollingPanel();
     Seconds(0.4);
     GameControl::single->InitTrivia("Animal");
@@ -72,10 +58,7 @@ class ClassicBoostersTest : public LevelFixture {
     for (const Booster& b : kBoosters) game::MPlayerPrefs::SetInt(b.firstUseKey, 1);
   }
   /// A press on the button, through the input queue.
-  static void Press(const Booster& b) {
-    engine::Input::Tap(b.button().node().WorldBounds().Center());
-    Frames(1);
-  }
+  static void Press(const Booster& b) { TapAt(b.button().node()); }
   /// A new question at the same position, as after a right answer.
   static void NextQuestion(GameControl& game) {
     game.wasChanged = false;
@@ -88,9 +71,6 @@ class ClassicBoostersTest : public LevelFixture {
     return n;
   }
   static bool Grey(const Booster& b) { return b.button().node().Find("Grey")->activeSelf(); }
-  static bool ShopOpen() {
-    return game::PanelManager::single->activePanel.Get() == game::PanelCatalogue::Find(PanelId::shopPanel);
-  }
   static std::string PriceLabel(const Booster& b) { return b.button().priceText->text; }
   static bool PriceIconShown(const Booster& b) { return b.button().priceObj->activeSelf(); }
 };
@@ -104,8 +84,7 @@ TEST_F(ClassicBoostersTest, EachBoosterCostsItsPriceOrTheLowerOneInGroupOneOfThe
   for (const Group& group : {Group{"no experiment", -1, false}, Group{"group 0", 0, false}, Group{"group 1", 1, true}}) {
     for (const Booster& b : kBoosters) {
       SCOPED_TRACE(std::string(group.name) + ", " + b.name);
-      engine::Store::UseInMemory();
-      game::MPlayerPrefs::SetLanguage("English");
+      FreshStore();
       if (group.priceTestId >= 0) game::MPlayerPrefs::SetInt(game::TestManager::kPriceKey, group.priceTestId);
       GameCommon::SetEnergy(100);
       UseUpFreeUses();
@@ -122,8 +101,7 @@ TEST_F(ClassicBoostersTest, EachBoosterCostsItsPriceOrTheLowerOneInGroupOneOfThe
 TEST_F(ClassicBoostersTest, TheFirstUseIsFreeEvenWithoutEnergyAndFromThenOnNeedsThePrice) {
   for (const Booster& b : kBoosters) {
     SCOPED_TRACE(b.name);
-    engine::Store::UseInMemory();
-    game::MPlayerPrefs::SetLanguage("English");
+    FreshStore();
     GameCommon::SetEnergy(0);
     GameControl& game = StartLevel();
     EXPECT_EQ(PriceLabel(b), "FREE");
@@ -143,7 +121,7 @@ TEST_F(ClassicBoostersTest, TheFirstUseIsFreeEvenWithoutEnergyAndFromThenOnNeeds
     const std::string second = game.questID;
     GameCommon::SetEnergy(b.price - 1);
     Press(b);
-    EXPECT_TRUE(ShopOpen());
+    EXPECT_TRUE(IsOpen(PanelId::shopPanel));
     EXPECT_EQ(GameCommon::energy(), b.price - 1);
     EXPECT_EQ(game.questID, second);
     EXPECT_EQ(VisibleOptions(game), 4);
@@ -226,8 +204,7 @@ TEST_F(ClassicBoostersTest, PressesBeforeTheOptionsAreUpOrAfterTheAnswerAreIgnor
   for (const Case& c : cases) {
     for (const Booster& b : kBoosters) {
       SCOPED_TRACE(std::string(c.when) + ", " + b.name);
-      engine::Store::UseInMemory();
-      game::MPlayerPrefs::SetLanguage("English");
+      FreshStore();
       GameCommon::SetEnergy(100);
       UseUpFreeUses();
       GameControl& game = StartLevel(false);
@@ -279,7 +256,7 @@ TEST_F(ClassicBoostersTest, AContinueAllowsChangeQuestionAgainAtTheSamePosition)
   Seconds(kOptionsIn);
   Tap(OptionFor(game, false));
   Seconds(2.5);
-  ASSERT_EQ(game::PanelManager::single->activePanel.Get(), game::PanelCatalogue::Find(PanelId::failPanel));
+  ASSERT_TRUE(IsOpen(PanelId::failPanel));
   EXPECT_FALSE(game.wasChanged) << "opening the failure panel clears the flag";
   game::FailPanel::single->RelifeByEnergy();
   Seconds(kOptionsIn + 0.3);

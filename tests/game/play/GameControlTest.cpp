@@ -7,21 +7,12 @@
 #include "game/play/classic/GameControl.h"
 #include "game/shell/PanelManager.h"
 #include "game/state/GameCommon.h"
+#include "tests/game/analytics/RecordingAds.h"
 
 using game::GameCommon;
 using game::GameControl;
 
 namespace {
-
-// Counts the interstitials asked for.
-class RecordingAds : public game::DesktopAdService {
- public:
-  explicit RecordingAds(int* asked) : asked_(asked) {}
-  void ShowInterstitial(const std::string&) override { ++*asked_; }
-
- private:
-  int* asked_;
-};
 
 class GameControlTest : public LevelFixture {
  protected:
@@ -46,8 +37,7 @@ class GameControlTest : public LevelFixture {
 TEST_F(GameControlTest, ALevelIsThreeQuestionsUpToLevelTenAndFourFromEleven) {
   for (const auto& [level, questions] : {std::pair{10, 3}, {11, 4}}) {
     SCOPED_TRACE(level);
-    engine::Store::UseInMemory();
-    game::MPlayerPrefs::SetLanguage("English");
+    FreshStore();
     GiveBank("Animal", 40);
     GameControl& game = StartLevel("Animal", level);
     for (int q = 1; q <= questions; ++q) {
@@ -183,18 +173,19 @@ TEST_F(GameControlTest, AQuestionThatFitsOneLineIsCentredOtherwiseLeftAligned) {
     EXPECT_EQ(game.QuestionText->alignment, c.alignment);
     EXPECT_EQ(game.Picture->node().activeSelf(), c.picture);
     EXPECT_FLOAT_EQ(game.QuestionText->node().rect().sizeDelta.y, c.picture ? 230.0f : 350.0f);
-    if (c.picture) EXPECT_FALSE(game.Picture->sprite.empty()) << "the flag loads";
+    if (c.picture) {
+      EXPECT_FALSE(game.Picture->sprite.empty()) << "the flag loads";
+    }
   }
 }
 
 TEST_F(GameControlTest, TheInterstitialIsNeverAskedForAfterLevelsOneAndTwo) {
-  int asked = 0;
-  game::AdService::Install(std::make_unique<RecordingAds>(&asked));
+  const std::shared_ptr<AdRecording> ads = InstallRecordingAds();
   GiveBank("Animal", 40);
   for (int level = 1; level <= 3; ++level) {
     GameControl& game = StartLevel("Animal", level);
     for (int q = 0; q < 3; ++q) AnswerRight(game);
-    EXPECT_EQ(asked, level <= 2 ? 0 : 1) << "after level " << level;
+    EXPECT_EQ(ads->interstitials.size(), level <= 2 ? 0u : 1u) << "after level " << level;
   }
   game::AdService::Install(nullptr);
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "BuildSettings.h"
@@ -26,16 +25,18 @@
 #include "game/play/LevelControl.h"
 #include "game/play/classic/Option.h"
 #include "game/scenes/GameScenes.h"
+#include "game/shell/PanelCatalogue.h"
+#include "game/shell/PanelManager.h"
 #include "game/state/MPlayerPrefs.h"
+#include "tests/support/TestPaths.h"
 
 class LevelFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Store::UseInMemory();
+    FreshStore();
     engine::WallClock::Pin(*engine::DateTime::FromParts(2026, 12, 23, 10, 0, 0));
     engine::Random::Seed(7);
-    const char* bin = std::getenv("QUIZZARO_BINARY_DIR");
-    const std::string assets = std::string(bin ? bin : ".") + "/assets";
+    const std::string assets = test_support::BuiltAssets();
     engine::Paths::SetAssetsDir(assets);
     // Headless: nothing is drawn, but text is measured with the packaged fonts and pictures register.
     engine::RendererConfig config;
@@ -43,8 +44,6 @@ class LevelFixture : public ::testing::Test {
     engine::Renderer::Begin(config);
     game::GameData::language_CategoryDic.clear();
     game::TriviaReader::Language_QuestionList.clear();
-    game::MPlayerPrefs::SetLanguage("English");
-    game::MPlayerPrefs::SetString("StartVersion", settings::kAppVersion);
     engine::SceneManager::ClearRegistry();
     game::RegisterGameScenes();
   }
@@ -53,6 +52,13 @@ class LevelFixture : public ::testing::Test {
     engine::Renderer::End();
     game::GameData::language_CategoryDic.clear();
     game::TriviaReader::Language_QuestionList.clear();
+  }
+
+  /// An empty store as an installed player of this version has it; a fixture adds its own keys here.
+  virtual void FreshStore() {
+    engine::Store::UseInMemory();
+    game::MPlayerPrefs::SetLanguage("English");
+    game::MPlayerPrefs::SetString("StartVersion", settings::kAppVersion);
   }
 
   /// `count` bank records "c<i>" whose right answer is "right<i>".
@@ -91,8 +97,19 @@ class LevelFixture : public ::testing::Test {
   }
   static void Tap(game::Option* option) {
     ASSERT_NE(option, nullptr);
-    engine::Input::Tap(option->node().WorldBounds().Center());
+    TapAt(option->node());
+  }
+  /// A tap on the middle of `node` through the input queue, and the frame that handles it.
+  static void TapAt(const engine::Node& node) {
+    engine::Input::Tap(node.WorldBounds().Center());
     Frames(1);
+  }
+  static bool Shown(const engine::Node* node) { return node && node->activeInHierarchy(); }
+  static game::Panel* ActivePanel() { return game::PanelManager::single->activePanel.Get(); }
+  /// Whether catalogue dialog `id` is in this scene and the one open.
+  static bool IsOpen(game::PanelId id) {
+    game::Panel* panel = game::PanelCatalogue::Find(id);
+    return panel && ActivePanel() == panel;
   }
   static float Scale(const game::Option* option) { return option->node().rect().localScale.x; }
   static std::string Progress(const game::LevelControl& level) { return level.questionJindu->text; }

@@ -20,7 +20,6 @@
 #include "game/shell/PausePanel.h"
 #include "game/state/GameCommon.h"
 #include "tests/game/analytics/RecordingServices.h"
-#include "tests/game/shell/PanelTestScene.h"
 
 using game::GameCommon;
 using game::RollingPanel;
@@ -49,18 +48,10 @@ class RollTest : public LevelFixture {
     LevelFixture::SetUp();
     game::LanguageService::ReadJsonFiles();
     GiveCategories(kCategories);
-    // The scene as the lead's builder will make it, with the counter, the roll and a shop to open.
+    // The real screen; the tutorial's track is handed to the roll before it wakes.
     engine::SceneManager::Register("Game2", [this](engine::Scene& scene) {
       game::BuildGameScene(scene, 1);
-      engine::Node& canvas = *scene.root().Find("Canvas");
-      game::CoinPanel& coins = game::AddCoinPanel(canvas, {330.0f, 860.0f}, 1);
-      RollingPanel& rolling = game::AddRollingPanel(canvas, 1);
-      if (withGuide) rolling.guide = &guide;
-      engine::Node& shop = canvas.AddChild("ShopPanel");
-      shop.AddComponent<engine::Image>();
-      shop.AddComponent<game::Panel>();
-      shop.AddComponent<panel_test::TestDialog>(game::PanelId::shopPanel);
-      coins.highSorting->SetAsLastSibling();
+      if (withGuide) scene.root().GetComponentInChildren<RollingPanel>(true)->guide = &guide;
     });
   }
   void TearDown() override {
@@ -105,13 +96,7 @@ class RollTest : public LevelFixture {
     }
     return values;
   }
-  static void TapNode(const engine::Node& node) {
-    engine::Input::Tap(node.WorldBounds().Center());
-    Frames(1);
-  }
-  static bool RollOpen() {
-    return game::PanelManager::single->activePanel.Get() == game::PanelCatalogue::Find(game::PanelId::rollingPanel);
-  }
+  static bool RollOpen() { return IsOpen(game::PanelId::rollingPanel); }
 
   RecordingServices services;
   FakeGuide guide;
@@ -232,7 +217,7 @@ TEST_F(RollTest, FewerThanThreeOpenCategoriesOfferTheOnesThereAre) {
   EXPECT_TRUE(rolling.items[0]->node().activeSelf());
   EXPECT_TRUE(rolling.items[1]->node().activeSelf());
   EXPECT_FALSE(rolling.items[2]->node().activeSelf());
-  TapNode(rolling.items[1]->node());
+  TapAt(rolling.items[1]->node());
   EXPECT_EQ(game::GameControl::single->category, rolling.category[1]);
 }
 
@@ -358,7 +343,7 @@ TEST_F(RollTest, TheReRollTourShowsTheReRollAsFreeAndEndsItsStep) {
 TEST_F(RollTest, PressesAndReRollsDuringTheSpinAreIgnored) {
   RollingPanel& rolling = OpenRoll(5, 100);
   Seconds(1.0);
-  TapNode(rolling.items[0]->node());
+  TapAt(rolling.items[0]->node());
   rolling.Rerolling();
   rolling.Close();
   EXPECT_EQ(game::GameControl::single->category, "");
@@ -380,8 +365,8 @@ TEST_F(RollTest, PickingASlotStartsTheLevelOnItsCategoryOnce) {
   EXPECT_TRUE(slot.newTap->activeSelf());
   services.events().clear();
 
-  TapNode(slot.node());
-  TapNode(slot.node());  // the panel is still closing
+  TapAt(slot.node());
+  TapAt(slot.node());  // the panel is still closing
   EXPECT_EQ(game::GameControl::single->category, "Nature");
   EXPECT_EQ(game::MPlayerPrefs::GetString("TheLastestCategory"), "Nature");
   EXPECT_EQ(GameCommon::GetQuestionIndex("Nature"), 1) << "one level, one question read";

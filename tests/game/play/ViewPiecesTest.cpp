@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
@@ -38,6 +36,8 @@
 #include "game/state/MPlayerPrefs.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/game/analytics/RecordingServices.h"
+#include "tests/support/RecordingAudio.h"
+#include "tests/support/TestPaths.h"
 
 using namespace game;
 using engine::Engine;
@@ -45,29 +45,6 @@ using engine::Node;
 using engine::Vec2;
 
 namespace {
-
-std::string Assets() {
-  const char* bin = std::getenv("QUIZZARO_BINARY_DIR");
-  return std::string(bin ? bin : ".") + "/assets";
-}
-
-/// The clip names asked of the audio backend, in order ("music:<name>" for music, "stop" for a stop).
-class RecordingAudio : public engine::AudioBackend {
- public:
-  explicit RecordingAudio(std::shared_ptr<std::vector<std::string>> log) : log_(std::move(log)) {}
-  bool PlayClip(const std::string& file) override { return Add(std::filesystem::path(file).stem().string()); }
-  bool PlayMusic(const std::string& file, bool) override { return Add("music:" + std::filesystem::path(file).stem().string()); }
-  void StopMusic() override { Add("stop"); }
-  void SetMusicVolume(float) override {}
-  void SetSoundVolume(float) override {}
-
- private:
-  bool Add(std::string s) {
-    log_->push_back(std::move(s));
-    return true;
-  }
-  std::shared_ptr<std::vector<std::string>> log_;
-};
 
 // Controllers whose judging only records: the click rule and the option's verdict are under test.
 template <class Base>
@@ -87,8 +64,8 @@ class ViewFixture : public ::testing::Test {
   void SetUp() override {
     engine::Store::UseInMemory();
     MPlayerPrefs::SetLanguage("English");
-    engine::Audio::Begin(engine::AudioOutput::Silent, Assets());
-    engine::Audio::UseBackend(std::make_unique<RecordingAudio>(sounds));
+    engine::Audio::Begin(engine::AudioOutput::Silent, test_support::BuiltAssets());
+    engine::Audio::UseBackend(std::make_unique<test_support::RecordingAudio>(sounds, true));
   }
   void TearDown() override {
     engine::SceneManager::UnloadAll();
@@ -570,7 +547,7 @@ TEST_F(ViewFixture, EveryClipOfTheSetIsPackaged) {
                                   &audio.speciallevel, &audio.getcoin, &audio.ins, &audio.outs, &audio.levelclear,
                                   &audio.boxopen, &audio.clarm, &audio.tongguan, &audio.good, &audio.great,
                                   &audio.excellent}) {
-    EXPECT_TRUE(std::filesystem::exists(Assets() + "/sounds/" + *clip + ".ogg")) << *clip;
+    EXPECT_TRUE(std::filesystem::exists(test_support::BuiltAssets() + "/sounds/" + *clip + ".ogg")) << *clip;
   }
 }
 
@@ -592,7 +569,7 @@ TEST_F(ViewFixture, BuiltPiecesUseDrawnSpritesInBothThemes) {
       if (!image->sprite.empty()) sprites.push_back(image->sprite);
     }
     for (const std::string& sprite : sprites) {
-      EXPECT_TRUE(std::filesystem::exists(Assets() + "/sprites/" + sprite + ".png")) << theme << " " << sprite;
+      EXPECT_TRUE(std::filesystem::exists(test_support::BuiltAssets() + "/sprites/" + sprite + ".png")) << theme << " " << sprite;
     }
   }
 }

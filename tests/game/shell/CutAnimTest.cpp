@@ -17,7 +17,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Raycaster.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/Backbtn.h"
 #include "game/shell/CutAnim.h"
 #include "game/state/MPlayerPrefs.h"
@@ -58,10 +57,7 @@ class CutAnimTest : public ::testing::Test {
     Input::Reset();
     MPlayerPrefs::SetInt("ThemeType", 0);
     SceneManager::ClearRegistry();
-    SceneManager::Register("Loading", [](Scene& s) {
-      game::AddCutAnim(s.root());
-      game::AddAudioManager(s.root());
-    });
+    panel_test::RegisterBootStandIn();
     for (const char* name : kScreens) SceneManager::Register(name, BuildScreen);
     subs.push_back(CutAnim::onEndAnimStart.Subscribe([this](const std::string& name) {
       started.push_back(name);
@@ -417,7 +413,7 @@ TEST_F(CutAnimTest, EveryThemeHasArtSizedToItsClosedPiece) {
   for (int theme : {0, 1}) {
     for (int i = 0; i < CutAnim::kPieceCount; ++i) {
       const fs::path file =
-          fs::path(panel_test::PackagedAssets()) / "sprites" / (std::string("CutAnim/") + std::to_string(theme) + CutAnim::kPicSuffix[i] + ".png");
+          fs::path(test_support::BuiltAssets()) / "sprites" / (std::string("CutAnim/") + std::to_string(theme) + CutAnim::kPicSuffix[i] + ".png");
       EXPECT_EQ(PngSize(file), Piece(i).Size()) << file;
     }
   }
@@ -425,8 +421,8 @@ TEST_F(CutAnimTest, EveryThemeHasArtSizedToItsClosedPiece) {
 
 TEST_F(CutAnimTest, TheBackButtonClicksAndGoesBack) {
   auto clips = std::make_shared<std::vector<std::string>>();
-  Audio::Begin(AudioOutput::Silent, panel_test::PackagedAssets());
-  Audio::UseBackend(std::make_unique<panel_test::RecordingAudio>(clips));
+  Audio::Begin(AudioOutput::Silent, test_support::BuiltAssets());
+  Audio::UseBackend(std::make_unique<test_support::RecordingAudio>(clips));
   Boot();
   Change([](CutAnim& c) { c.LoadScene_Profile(); });
   Node* back = SceneManager::ActiveScene()->root().Find("Screen/Back");

@@ -5,16 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioBackend.h"
-
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
@@ -25,10 +21,13 @@
 #include "game/play/classic/FailTextAnim.h"
 #include "game/play/classic/GameControl.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/CutAnim.h"
 #include "game/shell/Panel.h"
 #include "game/shell/PanelCatalogue.h"
 #include "game/shell/PanelManager.h"
 #include "game/state/GameCommon.h"
+#include "tests/support/RecordingAudio.h"
+#include "tests/support/TestPaths.h"
 
 namespace panel_test {
 
@@ -44,26 +43,23 @@ class TestDialog : public engine::Component {
   game::PanelId id_;
 };
 
-/// Plays nothing; lists the names of the clips asked for.
-class RecordingAudio : public engine::AudioBackend {
- public:
-  explicit RecordingAudio(std::shared_ptr<std::vector<std::string>> clips) : clips_(std::move(clips)) {}
-  bool PlayClip(const std::string& file) override {
-    clips_->push_back(std::filesystem::path(file).stem().string());
-    return true;
-  }
-  bool PlayMusic(const std::string&, bool) override { return true; }
-  void StopMusic() override {}
-  void SetMusicVolume(float) override {}
-  void SetSoundVolume(float) override {}
+/// A bare box standing for catalogue dialog `id`, named as the real one.
+inline engine::Node& AddStandInDialog(engine::Node& canvas, game::PanelId id) {
+  engine::Node& dialog = canvas.AddChild(game::PanelCatalogue::Traits(id).name);
+  dialog.rect().sizeDelta = {600.0f, 400.0f};
+  dialog.AddComponent<engine::Image>();
+  dialog.AddComponent<game::Panel>();
+  dialog.AddComponent<TestDialog>(id);
+  return dialog;
+}
 
- private:
-  std::shared_ptr<std::vector<std::string>> clips_;
-};
-
-inline std::string PackagedAssets() {
-  const char* binary = std::getenv("QUIZZARO_BINARY_DIR");
-  return binary ? std::string(binary) + "/assets" : std::string("assets");
+/// Registers "Loading" as a boot scene that leaves behind only what it keeps for the whole run: the
+/// scene switcher and the audio manager.
+inline void RegisterBootStandIn() {
+  engine::SceneManager::Register("Loading", [](engine::Scene& s) {
+    game::AddCutAnim(s.root());
+    game::AddAudioManager(s.root());
+  });
 }
 
 enum class Level { None, Classic, Alternate };
@@ -78,8 +74,8 @@ class PanelSceneTest : public ::testing::Test {
   void SetUp() override {
     engine::Store::UseInMemory();
     engine::Input::Reset();
-    engine::Audio::Begin(engine::AudioOutput::Silent, PackagedAssets());
-    engine::Audio::UseBackend(std::make_unique<RecordingAudio>(clips));
+    engine::Audio::Begin(engine::AudioOutput::Silent, test_support::BuiltAssets());
+    engine::Audio::UseBackend(std::make_unique<test_support::RecordingAudio>(clips));
   }
   void TearDown() override {
     engine::Input::Reset();
@@ -111,13 +107,7 @@ class PanelSceneTest : public ::testing::Test {
         controller.failText = &canvas.AddChild("FailText").AddComponent<game::FailTextAnim>();
       }
       if (!managerLast) game::AddPanelManager(canvas);
-      for (PanelId id : dialogs) {
-        engine::Node& dialog = canvas.AddChild(game::PanelCatalogue::Traits(id).name);
-        dialog.rect().sizeDelta = {600.0f, 400.0f};
-        dialog.AddComponent<engine::Image>();
-        dialog.AddComponent<game::Panel>();
-        dialog.AddComponent<TestDialog>(id);
-      }
+      for (PanelId id : dialogs) AddStandInDialog(canvas, id);
       if (extra) extra(canvas, themeId);
       if (managerLast) game::AddPanelManager(canvas);
       scene.root().AddChild("GameCommon").AddComponent<game::GameCommon>();

@@ -1,5 +1,5 @@
 // Fakes of the platform services the settings, rating and shop dialogs use: a browser that writes
-// down the addresses, a store whose answer the test sets, an ad service with or without a video.
+// down the addresses and a store whose answer the test sets; the ad service is uninstalled with them.
 #pragma once
 
 #include <memory>
@@ -38,11 +38,6 @@ class FakeStore : public engine::PurchaseService {
 
  private:
   std::shared_ptr<ShellRecording> r_;
-};
-
-class VideoAds : public game::DesktopAdService {
- public:
-  bool IsRewardedVideoLoaded() override { return true; }
 };
 
 /// Installs the browser and store fakes for its lifetime.

@@ -13,6 +13,7 @@
 #include "game/shell/ShoppingPanel.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
+#include "tests/game/analytics/RecordingAds.h"
 #include "tests/game/shell/PanelTestScene.h"
 #include "tests/game/shell/ShellServiceFakes.h"
 
@@ -137,12 +138,14 @@ TEST_F(ShopTest, AVideoOfferWithoutAVideoDoesNothing) {
 }
 
 TEST_F(ShopTest, AVideoOfferWithAVideoIsAvailableAndClicks) {
-  game::AdService::Install(std::make_unique<VideoAds>());
+  const auto ads = InstallRecordingAds();
+  ads->videoLoaded = true;
   LoadShop();
   OpenShop();
   EXPECT_FALSE(Grey(At("Shop1/Video")));
   Tap(At("Shop1/Video"));
   EXPECT_EQ(TakeClicks(), 1);
+  EXPECT_EQ(ads->rewardedVideos, std::vector<int>{0}) << "the first page's coins";
 }
 
 TEST_F(ShopTest, RechargeAddsCoinsForTheThreeSmallPricesOnly) {

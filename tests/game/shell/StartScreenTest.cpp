@@ -21,8 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/experiments/NewGameTest.h"
 #include "game/profile/RecordData.h"
-#include "game/scenes/StartScenes.h"
-#include "game/shell/AudioManager.h"
+#include "game/scenes/GameScenes.h"
 #include "game/shell/CutAnim.h"
 #include "game/shell/PanelManager.h"
 #include "game/shell/StartGame.h"
@@ -52,18 +51,12 @@ class StartScreenTest : public ::testing::Test {
   void SetUp() override {
     Store::UseInMemory();
     Input::Reset();
-    Audio::Begin(AudioOutput::Silent, panel_test::PackagedAssets());
-    Audio::UseBackend(std::make_unique<panel_test::RecordingAudio>(clips));
+    Audio::Begin(AudioOutput::Silent, test_support::BuiltAssets());
+    Audio::UseBackend(std::make_unique<test_support::RecordingAudio>(clips));
     WallClock::Pin(At(2024, 3, 10, 12, 0));
     SceneManager::ClearRegistry();
-    SceneManager::Register("Loading", [](Scene& s) {
-      game::AddCutAnim(s.root());
-      game::AddAudioManager(s.root());
-    });
-    SceneManager::Register("Start", [](Scene& s) { game::BuildStartScene(s, 0, game::StartPlay::Classic); });
-    SceneManager::Register("Start2", [](Scene& s) { game::BuildStartScene(s, 1, game::StartPlay::Classic); });
-    SceneManager::Register("NewStart", [](Scene& s) { game::BuildStartScene(s, 0, game::StartPlay::Alternate); });
-    SceneManager::Register("NewStart2", [](Scene& s) { game::BuildStartScene(s, 1, game::StartPlay::Alternate); });
+    game::RegisterGameScenes();
+    panel_test::RegisterBootStandIn();
     for (const char* name : {"Game", "Game2", "NewGame", "NewGame2"}) {
       SceneManager::Register(name, [](Scene& s) { s.root().AddChild("GameCommon").AddComponent<game::GameCommon>(); });
     }

@@ -14,6 +14,8 @@ struct DrawContext {
   TextTextureCache* texts = nullptr;
   /// Geometry submissions this frame.
   int drawCalls = 0;
+  /// SDL's software renderer draws (its triangle rasteriser needs guarding).
+  bool softwareRaster = false;
 };
 
 }  // namespace engine

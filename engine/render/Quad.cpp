@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/ScreenMapping.h"
+#include "engine/render/SoftwareTriangles.h"
 
 namespace engine {
 
@@ -59,6 +60,12 @@ void Quad::DrawTriangles(DrawContext& ctx, SDL_Texture* texture, const std::vect
   for (const CanvasVertex& v : vertices) {
     const Vec2 s = ScreenMapping::CanvasToScreen(v.position);
     out.push_back({{s.x, s.y}, sc, {v.uv.x, v.uv.y}});
+  }
+  if (texture && ctx.softwareRaster) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+    SoftwareTriangles::SplitLarge(out, w, h);
+    if (out.empty()) return;
   }
   // Untextured geometry blends with the renderer's draw mode, which an opaque fill may have left off.
   if (!texture) SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);

@@ -166,7 +166,9 @@ void Renderer::DrawFrame() {
   SDL_SetRenderDrawColor(s.renderer, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderSetClipRect(s.renderer, nullptr);
   SDL_RenderClear(s.renderer);
-  DrawContext ctx{s.renderer, s.sprites.get(), s.texts.get(), 0};
+  SDL_RendererInfo info{};
+  const bool software = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  DrawContext ctx{s.renderer, s.sprites.get(), s.texts.get(), 0, software};
   CanvasDrawer::DrawAll(ctx);
   SDL_RenderPresent(s.renderer);
   s.texts->EndFrame();

@@ -31,6 +31,7 @@ class RenderFixture : public ::testing::Test {
     ASSERT_TRUE(fs::exists(fonts / "GameUI-Regular.ttf")) << "build the assets_fonts target first";
     fs::create_directory_symlink(fonts, assets_ / "fonts");
     WriteSprite("demo/logo", 64, 64);
+    WriteSprite("demo/card", 1080, 1090);
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(assets_); }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
@@ -104,6 +106,38 @@ TEST_F(RendererTest, SpriteIsDrawnRotatedWithItsNode) {
   const SDL_Color left = Pixel(s, 270 - 50, 480), right = Pixel(s, 270 + 50, 480);
   EXPECT_GT(left.g, 200) << "yellow on the left";
   EXPECT_GT(right.b, 200) << "magenta on the right";
+  SDL_FreeSurface(s);
+}
+
+// A large texture rotated across a small screen overflowed the software rasteriser's arithmetic
+// (the 720 x 1280 crash, or texels from the wrong place); every pixel must show its own half.
+TEST_F(RendererTest, ALargeRotatedCardDrawsOnASmallScreen) {
+  ASSERT_TRUE(Begin(RenderMode::Offscreen, 720, 1280));
+  constexpr float kSize = 1500, kDegrees = 23;
+  Load([](Scene& s) {
+    Node& n = s.root().AddChild("Card");
+    n.rect().sizeDelta = {kSize, kSize};
+    n.rect().localRotation = kDegrees;
+    n.AddComponent<Image>().sprite = "demo/card";
+  });
+  SDL_Surface* s = Shot("card");
+  ASSERT_NE(s, nullptr);
+  const float c = std::cos(kDegrees * 3.14159265f / 180), sn = std::sin(kDegrees * 3.14159265f / 180);
+  int checked = 0, wrong = 0;
+  for (int y = 0; y < s->h; y += 8) {
+    for (int x = 0; x < s->w; x += 8) {
+      const Vec2 p = ScreenMapping::ScreenToCanvas({x + 0.5f, y + 0.5f});
+      const float lx = c * p.x + sn * p.y, ly = -sn * p.x + c * p.y;  // back into the card's frame
+      const float half = kSize / 2 - 8;
+      if (std::fabs(lx) > half || std::fabs(ly) > half || std::fabs(lx) < 8) continue;
+      const SDL_Color got = Pixel(s, x, y);
+      const bool magenta = got.r > 200 && got.g < 60 && got.b > 200, yellow = got.r > 200 && got.g > 200 && got.b < 60;
+      ++checked;
+      if (lx < 0 ? !magenta : !yellow) ++wrong;
+    }
+  }
+  EXPECT_GT(checked, 5000);
+  EXPECT_EQ(wrong, 0) << "pixels showing the wrong half of the card";
   SDL_FreeSurface(s);
 }
 

@@ -33,6 +33,7 @@ struct InputState {
   bool backKeyDown = false;
   bool pointerMoved = false;
   Subscription phase;
+  Subscription reset;
 };
 
 InputState& State() {
@@ -143,7 +144,10 @@ void ProcessQueue() {
 
 void Enqueue(std::variant<PointerEvent, KeyEvent> ev) {
   InputState& s = State();
-  if (!s.phase.Active()) s.phase = Engine::OnPhase(FramePhase::Input, ProcessQueue);
+  if (!s.phase.Active()) {
+    s.phase = Engine::OnPhase(FramePhase::Input, ProcessQueue);
+    s.reset = Engine::Resetting().Subscribe([] { Input::Reset(); });
+  }
   s.queue.push_back(ev);
 }
 

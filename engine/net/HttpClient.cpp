@@ -122,6 +122,7 @@ struct ClientState {
   Mailbox mailbox;
   std::unique_ptr<Worker> worker;
   Subscription delivery;
+  Subscription reset;
 };
 
 ClientState& State() {
@@ -135,9 +136,19 @@ void HttpClient::DeliverFinished() {
   for (Finished& f : State().mailbox.TakeAll()) f.request->Deliver(std::move(f.result));
 }
 
+// After a reset no request of the old world reaches its callback: the worker stops and what it
+// hands back is thrown away.
+static void DropAll() {
+  HttpClient::Shutdown();
+  State().mailbox.TakeAll();
+}
+
 void HttpClient::Submit(std::shared_ptr<HttpRequest> request) {
   ClientState& s = State();
-  if (!s.delivery.Active()) s.delivery = Engine::OnPhase(FramePhase::Input, &HttpClient::DeliverFinished);
+  if (!s.delivery.Active()) {
+    s.delivery = Engine::OnPhase(FramePhase::HttpDelivery, &HttpClient::DeliverFinished);
+    s.reset = Engine::Resetting().Subscribe([] { DropAll(); });
+  }
   if (!s.worker) s.worker = std::make_unique<Worker>(s.mailbox);
   s.worker->Submit(std::move(request));
 }

@@ -141,7 +141,7 @@ bool Renderer::Begin(const RendererConfig& config) {
     s.renderPhase = Engine::OnPhase(FramePhase::Render, [] { DrawFrame(); });
   }
   if (s.config.mode == RenderMode::Window) {
-    s.inputPhase = Engine::OnPhase(FramePhase::Input, [] { WindowEvents::Pump(); });
+    s.inputPhase = Engine::OnPhase(FramePhase::WindowEvents, [] { WindowEvents::Pump(); });
   }
   s.active = true;
   return ok;

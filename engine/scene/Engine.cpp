@@ -20,6 +20,7 @@ struct EngineState {
   Event<bool> pauseChanged;
   Event<bool> focusChanged;
   Event<> quitting;
+  Event<> resetting;
 };
 
 EngineState& State() {
@@ -47,56 +48,87 @@ std::vector<Handle<Component>> Engine::LiveComponents() {
   return out;
 }
 
-void Engine::Tick(float unscaledDt) {
+namespace {
+
+bool Runs(const Component* c) { return c && c->isActiveAndEnabled() && !ComponentLifecycle::NeedsStart(*c); }
+
+void BeginFrame(float unscaledDt) {
   Time::BeginFrame(unscaledDt);
   WallClock::Advance(unscaledDt);
+}
 
-  RunPhase(FramePhase::Input);
-
-  // Every pending Start runs before any Update of the frame.
-  auto components = LiveComponents();
+// Every pending Start runs before any Update of the frame.
+void RunStarts(const std::vector<Handle<Component>>& components) {
   for (auto& h : components) {
     if (Component* c = h.Get(); c && c->isActiveAndEnabled() && ComponentLifecycle::NeedsStart(*c)) {
       ComponentLifecycle::RunStart(*c);
     }
   }
+}
+
+void RunFixedSteps(const std::vector<Handle<Component>>& components) {
   Time::fixedAccumulator += Time::deltaTime;
   while (Time::fixedDeltaTime > 0.0f && Time::fixedAccumulator >= Time::fixedDeltaTime - 1e-7) {
     Time::fixedAccumulator -= Time::fixedDeltaTime;
     for (auto& h : components) {
-      if (Component* c = h.Get(); c && c->isActiveAndEnabled() && !ComponentLifecycle::NeedsStart(*c)) {
-        ComponentLifecycle::RunFixedUpdate(*c);
-      }
+      if (Component* c = h.Get(); Runs(c)) ComponentLifecycle::RunFixedUpdate(*c);
     }
   }
+}
+
+void RunUpdates(const std::vector<Handle<Component>>& components) {
   for (auto& h : components) {
-    if (Component* c = h.Get(); c && c->isActiveAndEnabled() && !ComponentLifecycle::NeedsStart(*c)) {
-      ComponentLifecycle::RunUpdate(*c);
-    }
+    if (Component* c = h.Get(); Runs(c)) ComponentLifecycle::RunUpdate(*c);
   }
   RunPhase(FramePhase::Update);
+}
 
+void RunSequences() {
   Sequences::Step(false);
   RunPhase(FramePhase::Sequences);
-  RunPhase(FramePhase::Tweens);
+}
 
-  for (auto& h : LiveComponents()) {
-    if (Component* c = h.Get(); c && c->isActiveAndEnabled() && !ComponentLifecycle::NeedsStart(*c)) {
-      ComponentLifecycle::RunLateUpdate(*c);
-    }
+// Taken again: Updates and sequences may have added or shown components.
+void RunLateUpdates() {
+  for (auto& h : Engine::LiveComponents()) {
+    if (Component* c = h.Get(); Runs(c)) ComponentLifecycle::RunLateUpdate(*c);
   }
   RunPhase(FramePhase::LateUpdate);
+}
 
+void RunEndOfFrame() {
   Sequences::Step(true);
   RunPhase(FramePhase::EndOfFrame);
+}
 
-  RunDeferredDestroys();
+void RunDestroys() {
+  Engine::RunDeferredDestroys();
   RunPhase(FramePhase::Destroy);
+}
 
+void RunSceneChange() {
   SceneManager::ApplyPendingLoads();
   RunPhase(FramePhase::SceneChange);
+}
 
-  RunPhase(FramePhase::FrameEnd);
+}  // namespace
+
+void Engine::Tick(float unscaledDt) {
+  BeginFrame(unscaledDt);
+  RunPhase(FramePhase::WindowEvents);
+  RunPhase(FramePhase::Input);
+  RunPhase(FramePhase::HttpDelivery);
+  const auto components = LiveComponents();
+  RunStarts(components);
+  RunFixedSteps(components);
+  RunUpdates(components);
+  RunSequences();
+  RunPhase(FramePhase::Tweens);
+  RunLateUpdates();
+  RunEndOfFrame();
+  RunDestroys();
+  RunSceneChange();
+  RunPhase(FramePhase::FrameEnd);  // the store hands its batch to the writer
   RunPhase(FramePhase::Render);
 }
 
@@ -177,6 +209,9 @@ void Engine::Reset() {
   s.paused = false;
   s.quitRequested = false;
   Time::Reset();
+  s.resetting.Emit();
 }
+
+Event<>& Engine::Resetting() { return State().resetting; }
 
 }  // namespace engine

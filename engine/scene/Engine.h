@@ -1,7 +1,9 @@
-// The frame loop. One Tick(dt) runs, in order:
-//   Input → pending Starts → FixedUpdate steps → Update → Sequences → Tweens → LateUpdate → EndOfFrame (end-of-frame
-//   waits) → Destroy (deferred destroys) → SceneChange → FrameEnd (store batching) → Render.
-// Subsystems above the scene layer hook into their phase with OnPhase.
+// The frame loop. One Tick(dt) runs its steps in this order (Engine.cpp lists them the same way):
+//   window events → input → HTTP delivery → pending Starts → FixedUpdate steps → Update → sequences →
+//   tweens → LateUpdate → end of frame (end-of-frame waits) → destroys (deferred) → scene change →
+//   store hand-over (FrameEnd) → render.
+// Subsystems above the scene layer own a phase of their own and join it with OnPhase, so the order
+// does not depend on which of them was used first. Engine::Reset tells them through Resetting().
 #pragma once
 
 #include <functional>
@@ -12,7 +14,10 @@
 
 namespace engine {
 
-enum class FramePhase { Input, Update, Sequences, Tweens, LateUpdate, EndOfFrame, Destroy, SceneChange, FrameEnd, Render };
+enum class FramePhase {
+  WindowEvents, Input, HttpDelivery, Update, Sequences, Tweens, LateUpdate, EndOfFrame, Destroy, SceneChange,
+  FrameEnd, Render
+};
 
 class Engine {
  public:
@@ -41,8 +46,10 @@ class Engine {
   static void QueueDestroy(Component* component);
   static void RunDeferredDestroys();
 
-  /// Tears everything down and resets time: a clean slate for the next test.
+  /// Tears everything down and resets time: a clean slate for the next test. Subsystems with state of
+  /// their own (tweens, queued input, HTTP requests) drop it in Resetting(), after the scenes are gone.
   static void Reset();
+  static Event<>& Resetting();
 };
 
 }  // namespace engine

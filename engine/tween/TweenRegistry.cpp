@@ -34,7 +34,6 @@ struct RegistryState {
   std::vector<uint32_t> pendingFree;  // killed while callbacks ran; freed when they are done
   size_t liveCount = 0;
   uint64_t step = 0;
-  int64_t lastFrame = 0;
   int busy = 0;
 };
 
@@ -43,15 +42,10 @@ RegistryState& State() {
   return state;
 }
 
-// Engine::Reset rewinds the frame count; tweens from before it belong to a torn-down world.
-void DropIfEngineWasReset() {
-  RegistryState& s = State();
-  if (Time::frameCount < s.lastFrame) TweenRegistry::Clear();
-  s.lastFrame = Time::frameCount;
-}
-
+// Tweens from before an Engine::Reset belong to a torn-down world.
 void HookFrameLoop() {
   static Subscription step = Engine::OnPhase(FramePhase::Tweens, [] { TweenRegistry::Step(); });
+  static Subscription reset = Engine::Resetting().Subscribe([] { TweenRegistry::Clear(); });
 }
 
 TweenData* Find(uint32_t index, uint32_t generation) {
@@ -160,7 +154,6 @@ void Advance(uint32_t index, uint32_t generation, TweenData& d, float dt) {
 
 Tween TweenRegistry::Add(std::unique_ptr<TweenTrack> track, float duration, Node* node, std::weak_ptr<void> target) {
   HookFrameLoop();
-  DropIfEngineWasReset();
   RegistryState& s = State();
   uint32_t index;
   if (!s.freeSlots.empty()) {
@@ -228,10 +221,7 @@ int TweenRegistry::KillBoundTo(const Node& node, bool complete) {
   return static_cast<int>(bound.size());
 }
 
-size_t TweenRegistry::Count() {
-  DropIfEngineWasReset();
-  return State().liveCount;
-}
+size_t TweenRegistry::Count() { return State().liveCount; }
 
 void TweenRegistry::Clear() {
   RegistryState& s = State();
@@ -239,7 +229,6 @@ void TweenRegistry::Clear() {
 }
 
 void TweenRegistry::Step() {
-  DropIfEngineWasReset();
   RegistryState& s = State();
   ++s.step;
   BusyScope busy;

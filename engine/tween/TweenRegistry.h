@@ -5,6 +5,7 @@
 //   - bound to a node that is gone (or whose target component is gone): killed, no OnComplete;
 //   - bound to a node inactive in the hierarchy: paused, its time does not advance;
 //   - created during this step: waits for the next one.
+// Engine::Reset drops every tween.
 #pragma once
 
 #include <functional>

@@ -98,6 +98,16 @@ TEST_F(InputTest, TapQueuesAPressAndReleaseForTheNextFrame) {
   EXPECT_FALSE(Input::anyKeyDown()) << "frame state lasts one frame";
 }
 
+TEST_F(InputTest, QueuedInputDoesNotOutliveAnEngineReset) {
+  int backs = 0;
+  const Subscription back = Input::BackPressed().Subscribe([&] { ++backs; });
+  Input::PressBack();
+  Engine::Reset();
+  Engine::Tick(0.016f);
+  EXPECT_FALSE(Input::anyKeyDown());
+  EXPECT_EQ(backs, 0);
+}
+
 TEST_F(InputTest, NotInteractableButtonsAndGroupsSwallowTheTap) {
   button->interactable = false;
   Input::Tap(kIn);

@@ -165,6 +165,25 @@ TEST_F(HttpRequestTest, SequenceResumesWhenTheRequestIsDone) {
   EXPECT_EQ(seen, "hello world,404");
 }
 
+TEST_F(HttpRequestTest, NoRequestOutlivesAnEngineReset) {
+  int calls = 0;
+  auto request = HttpRequest::Get(server.Url("/hello"), 5);
+  request->OnComplete([&](HttpRequest&) { ++calls; });
+  const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (server.requestsServed() == 0 && std::chrono::steady_clock::now() < cap) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  engine::Engine::Reset();
+  for (int i = 0; i < 3; ++i) engine::Engine::Tick(1.0f / 60.0f);
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(request->isDone());
+
+  auto later = HttpRequest::Get(server.Url("/hello"), 5);
+  ASSERT_TRUE(Finish(later));
+  EXPECT_TRUE(later->succeeded()) << later->error();
+}
+
 TEST_F(HttpRequestTest, ShutdownCancelsTransfersInFlightAndLaterRequestsStillRun) {
   auto slow = HttpRequest::Get(server.Url("/slow"), 10);
   const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(5);

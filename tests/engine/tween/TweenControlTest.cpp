@@ -237,6 +237,16 @@ TEST_F(TweenFixture, EngineResetDropsUnboundTweens) {
   EXPECT_EQ(Tweens::Count(), 0u);
 }
 
+// The reset clears tweens itself: ticks right after it bring the frame count back to where it was.
+TEST_F(TweenFixture, NoTweenOutlivesAnEngineReset) {
+  int sets = 0;
+  Tweens::To([] { return 0.0f; }, [&](float) { ++sets; }, 1.0f, 10);
+  Engine::Reset();
+  for (int i = 0; i < 3; ++i) Engine::Tick(kFrame);
+  EXPECT_EQ(Tweens::Count(), 0u);
+  EXPECT_EQ(sets, 0);
+}
+
 TEST_F(TweenFixture, KillCompletingByNodeSparesTweensItsCallbacksStart) {
   Tween next;
   Tweens::Move(*box, {100, 0}, 1).OnComplete([&] { next = Tweens::Rotate(*box, 30, 1); });

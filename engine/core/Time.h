@@ -16,7 +16,7 @@ struct Time {
   static inline int64_t frameCount = 0;
   /// Length of one fixed step; FixedUpdate runs as many steps as the scaled time covers.
   static inline float fixedDeltaTime = 0.02f;
-  /// Frames per second the desktop loop paces itself to; -1 = as fast as possible.
+  /// Frames per second the desktop loop paces itself to; 0 or less paces it to 60.
   static inline int targetFrameRate = 60;
   /// True while the screen may not dim (a request to the platform; the desktop ignores it).
   static inline bool neverSleep = false;

@@ -41,7 +41,7 @@ Store& Store::Current() {
   return *Slot();
 }
 
-Store& Store::Open(const std::string& dataDir) {
+Store& Store::Open(const std::string& dataDir, StoreTimings timings) {
   // The previous store lets go of its file first: it may be the same one.
   Close();
   std::error_code ec;
@@ -52,10 +52,10 @@ Store& Store::Open(const std::string& dataDir) {
   }
   const std::string path = dataDir + "/prefs.sqlite";
   std::vector<StoreEntry> entries;
-  std::unique_ptr<StoreFile> file = StoreFile::Open(path, entries);
+  std::unique_ptr<StoreFile> file = StoreFile::Open(path, entries, timings.busyTimeout);
   if (!file) return Install(std::unique_ptr<Store>(new Store("", nullptr, std::move(entries))));
-  return Install(std::unique_ptr<Store>(
-      new Store(path, std::make_unique<StoreWriter>(std::move(file)), std::move(entries))));
+  return Install(std::unique_ptr<Store>(new Store(
+      path, std::make_unique<StoreWriter>(std::move(file), timings.retryInterval), std::move(entries))));
 }
 
 Store& Store::UseInMemory() {

@@ -13,6 +13,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/store/StoreBatch.h"
+#include "engine/store/StoreTimings.h"
 #include "engine/store/StoreValue.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ class Store {
   static Store& Current();
   /// Installs a store kept in dataDir + "/prefs.sqlite" (the folder is created), closing the previous one.
   /// When no file can be used the store still works, in memory only (logged).
-  static Store& Open(const std::string& dataDir);
+  static Store& Open(const std::string& dataDir, StoreTimings timings = {});
   /// Installs a store without a file, closing the previous one.
   static Store& UseInMemory();
   /// Closes the installed store: its changes are committed and its writer stopped.

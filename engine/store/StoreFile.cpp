@@ -82,10 +82,11 @@ StoreFile::~StoreFile() {
   sqlite3_close_v2(db_);
 }
 
-std::unique_ptr<StoreFile> StoreFile::Open(const std::string& path, std::vector<StoreEntry>& entries) {
+std::unique_ptr<StoreFile> StoreFile::Open(const std::string& path, std::vector<StoreEntry>& entries,
+                                           std::chrono::milliseconds busyTimeout) {
   std::unique_ptr<StoreFile> file;
   std::string error;
-  Outcome outcome = TryOpen(path, file, entries, error);
+  Outcome outcome = TryOpen(path, file, entries, busyTimeout, error);
   if (outcome == Outcome::Ok) return file;
   if (outcome == Outcome::Unavailable) {
     // Another process holds the file, or the disk failed us: the file is not damaged, so it must not be
@@ -96,14 +97,15 @@ std::unique_ptr<StoreFile> StoreFile::Open(const std::string& path, std::vector<
   const std::string aside = MoveAside(path);
   Log::Error("Store: " + path + " is unreadable (" + error + "); moved to " + aside + ", starting a fresh store");
   entries.clear();
-  outcome = TryOpen(path, file, entries, error);
+  outcome = TryOpen(path, file, entries, busyTimeout, error);
   if (outcome == Outcome::Ok) return file;
   Log::Error("Store: cannot create " + path + " (" + error + "); changes stay in memory");
   return nullptr;
 }
 
 StoreFile::Outcome StoreFile::TryOpen(const std::string& path, std::unique_ptr<StoreFile>& file,
-                                      std::vector<StoreEntry>& entries, std::string& error) {
+                                      std::vector<StoreEntry>& entries, std::chrono::milliseconds busyTimeout,
+                                      std::string& error) {
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   file.reset(new StoreFile(db));
@@ -113,7 +115,7 @@ StoreFile::Outcome StoreFile::TryOpen(const std::string& path, std::unique_ptr<S
     return Outcome::Unreadable;
   }
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, 2000);
+  sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
 
   bool ok = true;
   {

@@ -2,11 +2,13 @@
 // run by the owner (the writer thread) instead of inside a commit.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/store/StoreBatch.h"
+#include "engine/store/StoreTimings.h"
 #include "engine/store/StoreValue.h"
 
 struct sqlite3;
@@ -19,7 +21,8 @@ class StoreFile {
   /// Opens or creates the file and reads every entry into `entries`. A file that cannot be read as a
   /// store is moved aside (with its -wal and -shm) and a fresh one is started; nullptr only when no
   /// file can be used at all. Every failure is logged.
-  static std::unique_ptr<StoreFile> Open(const std::string& path, std::vector<StoreEntry>& entries);
+  static std::unique_ptr<StoreFile> Open(const std::string& path, std::vector<StoreEntry>& entries,
+                                         std::chrono::milliseconds busyTimeout = StoreTimings{}.busyTimeout);
   ~StoreFile();
   StoreFile(const StoreFile&) = delete;
   StoreFile& operator=(const StoreFile&) = delete;
@@ -35,7 +38,7 @@ class StoreFile {
   enum class Outcome { Ok, Unreadable, Unavailable };
   explicit StoreFile(sqlite3* db);
   static Outcome TryOpen(const std::string& path, std::unique_ptr<StoreFile>& file, std::vector<StoreEntry>& entries,
-                         std::string& error);
+                         std::chrono::milliseconds busyTimeout, std::string& error);
   bool Prepare();
   bool Exec(const char* sql);
   bool ReadAll(std::vector<StoreEntry>& entries, std::string& error);

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-StoreWriter::StoreWriter(std::unique_ptr<StoreFile> file) : file_(std::move(file)), thread_([this] { Run(); }) {}
+StoreWriter::StoreWriter(std::unique_ptr<StoreFile> file, std::chrono::milliseconds retryInterval)
+    : file_(std::move(file)), retryInterval_(retryInterval), thread_([this] { Run(); }) {}
 
 StoreWriter::~StoreWriter() {
   {
@@ -51,7 +52,7 @@ void StoreWriter::Run() {
       if (carried.empty()) {
         wake_.wait(lock, ready);
       } else {
-        wake_.wait_for(lock, kRetryInterval, ready);
+        wake_.wait_for(lock, retryInterval_, ready);
       }
       // Empty and not stopping only after the retry wait ran out, with a carried batch to try again.
       if (queue_.empty() && stopping_) {

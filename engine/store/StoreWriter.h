@@ -20,8 +20,6 @@ class StoreWriter {
  public:
   /// Checkpoint once the log holds this many pages (SQLite's own automatic threshold).
   static constexpr int kCheckpointPages = 1000;
-  /// How long a batch that failed to commit waits before the writer tries it again by itself.
-  static constexpr std::chrono::milliseconds kRetryInterval{1000};
 
   struct Counters {
     uint64_t commits = 0;
@@ -29,7 +27,8 @@ class StoreWriter {
     uint64_t checkpoints = 0;
   };
 
-  explicit StoreWriter(std::unique_ptr<StoreFile> file);
+  explicit StoreWriter(std::unique_ptr<StoreFile> file,
+                       std::chrono::milliseconds retryInterval = StoreTimings{}.retryInterval);
   /// Commits everything handed over, then stops the thread and closes the file.
   ~StoreWriter();
   StoreWriter(const StoreWriter&) = delete;
@@ -45,6 +44,7 @@ class StoreWriter {
   void Run();
 
   std::unique_ptr<StoreFile> file_;
+  const std::chrono::milliseconds retryInterval_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable settled_;

@@ -135,6 +135,8 @@ TEST_F(LifecycleTest, PathLookupAndHandlesOfDeadNodes) {
   EXPECT_EQ(SceneManager::FindNode("Canvas/Nope"), nullptr);
   Handle<Node> weak(button);
   Node::Destroy(SceneManager::FindNode("Canvas/Panel"));
+  EXPECT_EQ(SceneManager::FindNode("Canvas/Panel/Button"), nullptr) << "queued for destruction: gone from paths at once";
+  EXPECT_TRUE(weak) << "the node itself lives until the frame's destroy step";
   Engine::Tick(0.016f);
   EXPECT_FALSE(weak);
 }

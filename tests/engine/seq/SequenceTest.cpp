@@ -188,6 +188,26 @@ TEST_F(SequenceTest, SequencesStartedDuringAStepWaitForTheNextStep) {
       << "the child ran to its first wait at once, and its NextFrame waited for frame 3";
 }
 
+// Starts its sequence from Update, once: the wait begins before the frame's sequence step.
+class StartsInUpdate : public Component {
+ protected:
+  void Update() override {
+    if (started_) return;
+    started_ = true;
+    StartSequence(WaitThenNote(0.0));
+  }
+
+ private:
+  bool started_ = false;
+};
+
+TEST_F(SequenceTest, AWaitBegunDuringUpdateEndsNoEarlierThanTheNextFrame) {
+  host->node().AddComponent<StartsInUpdate>();
+  Frames(2);
+  EXPECT_EQ(trace, (std::vector<std::string>{"start@2", "waited@3"}))
+      << "the sequence step of the frame the wait began in does not end it";
+}
+
 Sequence HideOwnerThenNote(Node& owner) {
   owner.SetActive(false);
   co_await NextFrame();

@@ -32,8 +32,11 @@ class WriteLock {
 
 using StoreFailedCommitTest = StoreFolder;
 
+// Short waits: the lock is held past the busy time-out all the same, and the retry still has to come by itself.
+constexpr StoreTimings kQuick{std::chrono::milliseconds(50), std::chrono::milliseconds(50)};
+
 TEST_F(StoreFailedCommitTest, AFailedBatchReachesTheFileAtClose) {
-  Store& store = Store::Open(dir);
+  Store& store = Store::Open(dir, kQuick);
   store.SetInt("before", 1);
   ASSERT_TRUE(store.Flush());
 
@@ -50,7 +53,7 @@ TEST_F(StoreFailedCommitTest, AFailedBatchReachesTheFileAtClose) {
 // A paused game hands its batch over and may then be killed without another change: the writer must
 // not wait for one to try again.
 TEST_F(StoreFailedCommitTest, AFailedBatchIsRetriedWithoutAnotherChange) {
-  Store& store = Store::Open(dir);
+  Store& store = Store::Open(dir, kQuick);
   store.SetInt("before", 1);
   ASSERT_TRUE(store.Flush());
   {

@@ -237,6 +237,19 @@ TEST_F(TweenFixture, EngineResetDropsUnboundTweens) {
   EXPECT_EQ(Tweens::Count(), 0u);
 }
 
+TEST_F(TweenFixture, ATweenMadeDuringTheTweenStepWaitsForTheNextStep) {
+  Tween second;
+  Tweens::Move(*box, {100, 0}, kFrame).Ease(Ease::Linear).OnComplete([&] {
+    second = Tweens::Rotate(*box, 90, 2 * kFrame).Ease(Ease::Linear);
+  });
+  Tweens::Rotate(*parent, 10, 1).Kill();  // a free slot after the first one, where the step still looks
+  Run(kFrame);
+  ASSERT_TRUE(second.IsActive());
+  EXPECT_FLOAT_EQ(box->rect().localRotation, 0) << "made in this frame's step, it has not moved yet";
+  Run(kFrame);
+  EXPECT_NEAR(box->rect().localRotation, 45, 0.5f);
+}
+
 // The reset clears tweens itself: ticks right after it bring the frame count back to where it was.
 TEST_F(TweenFixture, NoTweenOutlivesAnEngineReset) {
   int sets = 0;

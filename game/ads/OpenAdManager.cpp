@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RunSingleton.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AdService.h"
 #include "game/state/GameCommon.h"
-#include "game/state/MPlayerPrefs.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ bool OpenAdManager::isAdAvailable() {
 }
 
 void OpenAdManager::ShowAd() {
-  if (MPlayerPrefs::GetInt("Ad For Free") == 1 || GameCommon::level() <= 5) return;
+  if (AdManager::AdsRemoved() || GameCommon::level() <= 5) return;
   if (AdService::Current().IsAppOpenAvailable()) AdService::Current().ShowAppOpen();
 }
 

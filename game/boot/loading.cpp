@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-#include "game/ads/AdService.h"
+#include "game/ads/AdManager.h"
 #include "game/shell/ButtonColor.h"
 
 namespace game {
@@ -22,7 +22,7 @@ void loading::Update() { node().rect().localRotation += 180.0f * engine::Time::d
 
 void loading::SetLoading() {
   auto* image = node().GetComponent<engine::Image>();
-  if (AdService::Current().IsRewardedVideoLoaded()) {
+  if (AdManager::rewardedAdIsLoaded()) {
     if (button) button->SetNormal();
     if (image) image->color.a = 0.0f;
   } else {

@@ -10,6 +10,7 @@
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/GameControl.h"
 #include "game/state/GameCommon.h"
+#include "game/state/MPlayerPrefs.h"
 #include "game/shell/ShoppingPanel.h"
 #include "game/outcome/SuccessPanel.h"
 
@@ -27,13 +28,22 @@ void CoinPanel::Start() {
   if (!KeepsDesignPlace()) PlaceOnWideCanvas(kWideX);
 }
 
-void CoinPanel::AddCoin_New(int count, bool normalSort) { StartSequence(GetCoinAnim_New(count, normalSort)); }
+void CoinPanel::AddCoin_New(int count, bool normalSort) {
+  // A hidden counter runs no fly-in; the credit must not depend on it.
+  if (!isActiveAndEnabled()) {
+    GameCommon::AddCoin(count);
+    MPlayerPrefs::Flush();
+    return;
+  }
+  StartSequence(GetCoinAnim_New(count, normalSort));
+}
 
 engine::Sequence CoinPanel::GetCoinAnim_New(int count, bool normalSort) {
   PauseLevel(GameControl::single);
   PauseLevel(NewGameControl::single);
   SetHighSorting();
   GameCommon::SetCoin(GameCommon::totalCoin() + count);
+  MPlayerPrefs::Flush();  // kept even if the process dies during the fly-in
   AddAnim(kAddDelay, kAddInterval);
   for (Theme_CoinAnim* coin : Burst(coinimg, kBurstCoins, {0.0f, 0.0f})) coin->Scatter();
 

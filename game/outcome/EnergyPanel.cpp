@@ -7,6 +7,7 @@
 #include "game/outcome/CounterLook.h"
 #include "game/play/classic/GameControl.h"
 #include "game/state/GameCommon.h"
+#include "game/state/MPlayerPrefs.h"
 #include "game/shell/ShoppingPanel.h"
 #include "game/outcome/SuccessPanel.h"
 
@@ -23,14 +24,23 @@ void EnergyPanel::OnDestroy() {
 
 void EnergyPanel::Start() { PlaceOnWideCanvas(kWideX); }
 
-void EnergyPanel::AddEnergy(int count, bool hide) { StartSequence(GetEnergyAnim(count, hide)); }
+void EnergyPanel::AddEnergy(int count, bool hide) {
+  // A hidden counter runs no fly-in; the credit must not depend on it.
+  if (!isActiveAndEnabled()) {
+    GameCommon::AddEnergy(count);
+    MPlayerPrefs::Flush();
+    return;
+  }
+  StartSequence(GetEnergyAnim(count, hide));
+}
 
 engine::Sequence EnergyPanel::GetEnergyAnim(int count, bool hide) {
   PauseLevel(GameControl::single);
   if (hide) SetHighSorting();
   const int from = GameCommon::energy();
-  AddAnim(from, from + count, kAddDelay, kAddInterval);
   GameCommon::SetEnergy(from + count);
+  MPlayerPrefs::Flush();  // kept even if the process dies during the fly-in
+  AddAnim(from, from + count, kAddDelay, kAddInterval);
   for (Theme_CoinAnim* icon : Burst(energyImg, kBurstCoins, {0.0f, 0.0f})) icon->Scatter();
 
   co_await engine::Wait(kFlyInSeconds);

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/ads/AdService.h"
+#include "game/ads/AdManager.h"
 #include "game/experiments/FreeCoinsTest.h"
 #include "game/experiments/TestManager.h"
 #include "game/outcome/CoinPanel.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdService.h"
+#include "game/ads/AdManager.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/experiments/TestObj_FailPanel.h"
 #include "game/experiments/TestObj_FailText.h"
@@ -87,7 +87,7 @@ void FailPanel::OnEnable() {
     SetActive(CoinGroup, false);
     SetActive(NewContinue, true);
     if (videoButton) {
-      if (AdService::Current().IsRewardedVideoLoaded()) {
+      if (AdManager::rewardedAdIsLoaded()) {
         videoButton->SetNormal();
       } else {
         videoButton->SetGrey();
@@ -160,8 +160,8 @@ void FailPanel::RelifeByEnergy() {
 
 void FailPanel::WatchADToContinue() {
   if (isclicked) return;
-  if (AdService::Current().IsRewardedVideoLoaded()) {
-    AdService::Current().UserChoseToWatchAd(kVideoRewardType);
+  if (AdManager::rewardedAdIsLoaded()) {
+    AdManager::UserChoseToWatchAd(kVideoRewardType);
     return;
   }
   if (!hintObject) return;

@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdService.h"
+#include "game/ads/AdManager.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/experiments/ExperimentReports.h"
 #include "game/experts/ExpertManager.h"
@@ -180,7 +180,7 @@ void GoldenBox::ShowButton() {
     offer->tween.Kill();
     offer->tween = engine::Tweens::Scale(node, 1.05f, 1.2f).Ease(ease).Loops(-1);
   }
-  if (!AdService::Current().IsRewardedVideoLoaded()) {
+  if (!AdManager::rewardedAdIsLoaded()) {
     HideRow(ADButton);
     FadeInRow(NoAdButton);
     if (noAdNext) noAdNext->SetLevelText();
@@ -197,11 +197,11 @@ void GoldenBox::ShowButton() {
 }
 
 bool GoldenBox::TakeOffer(Offer& offer, bool& flag, int rewardType, const char* source) {
-  if (flag || !AdService::Current().IsRewardedVideoLoaded()) return false;
+  if (flag || !AdManager::rewardedAdIsLoaded()) return false;
   offer.tween.Kill();
   if (offer.button) offer.button->node().rect().localScale = {1.0f, 1.0f};
   if (AudioManager::single) AudioManager::single->PlayClick();
-  AdService::Current().UserChoseToWatchAd(rewardType);
+  AdManager::UserChoseToWatchAd(rewardType);
   AnalyticsMsg::Report_RewardAd(source);
   ExperimentReports::VideoAsked(source);
   flag = true;

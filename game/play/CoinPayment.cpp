@@ -4,6 +4,7 @@
 #include "game/outcome/EnergyPanel.h"
 #include "game/outcome/FamePanel.h"
 #include "game/state/GameCommon.h"
+#include "game/state/MPlayerPrefs.h"
 
 namespace game {
 
@@ -28,6 +29,16 @@ void GainCoins(int count, bool normalSort) {
     CoinPanel::single->AddCoin_New(count, normalSort);
   } else {
     GameCommon::AddCoin(count);
+    MPlayerPrefs::Flush();
+  }
+}
+
+void GainEnergy(int count, bool lift) {
+  if (EnergyPanel::single) {
+    EnergyPanel::single->AddEnergy(count, lift);
+  } else {
+    GameCommon::AddEnergy(count);
+    MPlayerPrefs::Flush();
   }
 }
 

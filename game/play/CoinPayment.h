@@ -1,4 +1,4 @@
-// Coins or energy paid, coins and fame won on a level screen: through the scene's counter, which stores
+// Coins or energy paid, coins, energy and fame won: through the scene's counter, which stores
 // the new total and animates, or straight into the store when the scene shows no counter.
 #pragma once
 
@@ -11,6 +11,8 @@ void PayCoins(int price);
 void PayEnergy(int price);
 /// `normalSort` false keeps the counter above the panels afterwards.
 void GainCoins(int count, bool normalSort);
+/// `lift` shows the counter above the panels while it counts.
+void GainEnergy(int count, bool lift);
 /// The fame icons fly in from the world position `from`.
 void GainFame(int count, engine::Vec2 from);
 

@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/ADController.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/OpenAdManager.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/analytics/PlatformKitInit.h"
@@ -56,6 +58,9 @@ void BuildBootScene(engine::Scene& scene) {
   state.AddComponent<GameCommon>();
   state.AddComponent<GameData>();
 
+  // The ad connection before the facade, so the facade's banner request finds the network started.
+  scene.root().AddChild("ADController").AddComponent<ADController>();
+  scene.root().AddChild("AdManager").AddComponent<AdManager>();
   scene.root().AddChild("OpenAdManager").AddComponent<OpenAdManager>();
 
   // The analytics library starts once per run and keeps its object across scenes.

@@ -9,13 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdService.h"
+#include "game/ads/AdManager.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/boot/loading.h"
 #include "game/experiments/ExperimentReports.h"
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/PlaceholderText.h"
-#include "game/outcome/EnergyPanel.h"
 #include "game/play/CoinPayment.h"
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/GameControl.h"
@@ -29,8 +28,6 @@
 #include "game/shell/PanelManager.h"
 #include "game/shell/ScreenParts.h"
 #include "game/shell/ShopProducts.h"
-#include "game/state/GameCommon.h"
-#include "game/state/MPlayerPrefs.h"
 
 namespace game {
 namespace {
@@ -53,14 +50,6 @@ bool ExpertPanelShown() {
   return expert && expert->node().activeSelf();
 }
 
-void AddEnergyCredit(int count) {
-  if (EnergyPanel::single) {
-    EnergyPanel::single->AddEnergy(count, true);
-  } else {
-    GameCommon::AddEnergy(count);
-  }
-}
-
 }  // namespace
 
 void ShoppingPanel::Awake() {
@@ -73,7 +62,7 @@ void ShoppingPanel::OnDestroy() {
 }
 
 void ShoppingPanel::OnEnable() {
-  if (MPlayerPrefs::GetInt(kAdForFree) == 1) {
+  if (AdManager::AdsRemoved()) {
     if (freebtn) freebtn->SetActive(false);
     if (freebtn2) freebtn2->SetActive(false);
   }
@@ -124,9 +113,9 @@ void ShoppingPanel::WacthAds_shop1() { WatchVideo(kShop1Reward, "shop1"); }
 void ShoppingPanel::WacthAds_shop2() { WatchVideo(kShop2Reward, "shop2"); }
 
 void ShoppingPanel::WatchVideo(int rewardType, const char* placement) {
-  if (!AdService::Current().IsRewardedVideoLoaded()) return;
+  if (!AdManager::rewardedAdIsLoaded()) return;
   Click();
-  AdService::Current().UserChoseToWatchAd(rewardType);
+  AdManager::UserChoseToWatchAd(rewardType);
   AnalyticsMsg::Report_RewardAd(placement);
   ExperimentReports::VideoAsked(placement);
 }
@@ -174,10 +163,9 @@ void ShoppingPanel::CreditPurchase(int kind) {
   if (kind >= 0 && kind <= 2) {
     GainCoins(CreditOfKind(kind), true);
   } else if (kind >= 3 && kind <= 5) {
-    AddEnergyCredit(CreditOfKind(kind));
+    GainEnergy(CreditOfKind(kind), true);
   } else if (kind == kShopProducts[kNoAdsProduct].kind) {
-    // No more banner, interstitial or app-open ad from now on; rewarded videos stay.
-    MPlayerPrefs::SetInt(kAdForFree, 1);
+    AdManager::RemoveBannerForever();
   } else {
     engine::Log::Warning("unknown product kind " + std::to_string(kind));
   }

@@ -23,7 +23,6 @@ class loading;
 
 class ShoppingPanel : public engine::Component {
  public:
-  static constexpr const char* kAdForFree = "Ad For Free";
   static constexpr float kToastSeconds = 1.5f;
 
   static inline ShoppingPanel* single = nullptr;

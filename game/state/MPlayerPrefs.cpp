@@ -21,6 +21,7 @@ float MPlayerPrefs::GetFloat(const std::string& key) { return Store::Current().G
 std::string MPlayerPrefs::GetString(const std::string& key) { return Store::Current().GetString(key, ""); }
 void MPlayerPrefs::DeleteKey(const std::string& key) { Store::Current().DeleteKey(key); }
 bool MPlayerPrefs::HasKey(const std::string& key) { return Store::Current().HasKey(key); }
+bool MPlayerPrefs::Flush() { return Store::Current().Flush(); }
 void MPlayerPrefs::SetLanguage(const std::string& language) { SetString(PlayerKeyManager::LANGUAGE, language); }
 std::string MPlayerPrefs::GetLanguage() { return GetString(PlayerKeyManager::LANGUAGE); }
 

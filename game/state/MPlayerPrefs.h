@@ -21,6 +21,8 @@ class MPlayerPrefs {
   static std::string GetString(const std::string& key);
   static void DeleteKey(const std::string& key);
   static bool HasKey(const std::string& key);
+  /// Blocks until every write so far is committed: a credit is kept even if the process dies next.
+  static bool Flush();
   /// The key "Language".
   static void SetLanguage(const std::string& language);
   static std::string GetLanguage();

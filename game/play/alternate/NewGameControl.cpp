@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdService.h"
+#include "game/ads/AdManager.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/analytics/AttributionEventReport.h"
 #include "game/content/GameData.h"

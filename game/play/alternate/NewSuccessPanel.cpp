@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdService.h"
+#include "game/ads/AdManager.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/i18n/PlaceholderText.h"
 #include "game/outcome/Theme_FameAnim.h"
@@ -84,7 +84,7 @@ void NewSuccessPanel::SetButtonsShown(bool ad, bool next) {
 void NewSuccessPanel::ShowButton() {
   engine::Log::Debug("showbutton");
   if (ContinueBtn) ContinueBtn->SetLevelText();
-  if (AdService::Current().IsRewardedVideoLoaded() && !haswatchCoin) {
+  if (AdManager::rewardedAdIsLoaded() && !haswatchCoin) {
     engine::Log::Debug("1");
     if (ADButtonColor) ADButtonColor->SetNormal();
     SetButtonsShown(true, true);
@@ -100,11 +100,11 @@ void NewSuccessPanel::ShowButton() {
 }
 
 void NewSuccessPanel::WatchAds_WithCoin20() {
-  if (haswatchCoin || !AdService::Current().IsRewardedVideoLoaded()) return;
+  if (haswatchCoin || !AdManager::rewardedAdIsLoaded()) return;
   adtween.Kill();
   if (ADButton) ADButton->node().rect().localScale = {1.0f, 1.0f};
   if (AudioManager::single) AudioManager::single->PlayClick();
-  AdService::Current().UserChoseToWatchAd(kVideoRewardType);
+  AdManager::UserChoseToWatchAd(kVideoRewardType);
   AnalyticsMsg::Report_RewardAd("levelpass2");
   haswatchCoin = true;
   if (ADButtonColor) ADButtonColor->SetGrey();

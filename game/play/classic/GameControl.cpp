@@ -5,7 +5,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdService.h"
+#include "game/ads/AdManager.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/content/GameData.h"
 #include "game/content/WebPResources.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AdService.h"
 #include "game/play/classic/HintObject.h"
 #include "game/shell/ButtonColor.h"
@@ -97,7 +98,7 @@ TEST_F(ShopTest, AfterTheNoAdsPurchaseItsOffersAreGoneAndTheVideosStay) {
   LoadShop();
   OpenShop();
   Tap(At("Shop1/NoAds"));
-  EXPECT_EQ(MPlayerPrefs::GetInt(ShoppingPanel::kAdForFree), 1);
+  EXPECT_EQ(MPlayerPrefs::GetInt(game::AdManager::kAdForFree), 1);
   EXPECT_FALSE(shop->freebtn->activeSelf());
   EXPECT_FALSE(shop->freebtn2->activeSelf());
   // A new scene's shop hides them when shown.

@@ -4,19 +4,12 @@
 
 #include "engine/render/Quad.h"
 #include "engine/render/ScreenMapping.h"
+#include "engine/render/TextRequest.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
-
-TextAlign Horizontal(TextAnchor a) {
-  switch (a) {
-    case TextAnchor::UpperLeft: case TextAnchor::MiddleLeft: case TextAnchor::LowerLeft: return TextAlign::Left;
-    case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return TextAlign::Right;
-    default: return TextAlign::Center;
-  }
-}
 
 /// 0 top, 0.5 middle, 1 bottom.
 float VerticalPlace(TextAnchor a) {
@@ -47,13 +40,9 @@ void TextDrawer::Draw(DrawContext& ctx, const Text& text) {
   const Vec2 size = node.Size();
 
   TextTextureKey key;
-  key.request.text = text.text;
-  key.request.font = text.font;
-  key.request.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * k)));
-  key.request.bold = text.bold;
-  key.request.richText = text.richText;
-  key.request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::floor(size.x * k))) : 0;
-  key.request.align = Horizontal(text.alignment);
+  const Vec2 boxPx{std::floor(size.x * k), std::floor(size.y * k)};
+  const int wantedPx = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * k)));
+  key.request = TextRequestFor(text, text.FittedSize(wantedPx, boxPx), boxPx);
   // Colour tags keep their own colour, so the element's colour is baked into the other runs and the
   // texture is tinted by alpha only; otherwise one white texture serves every colour.
   const bool tagged = text.richText && text.text.find("<color=") != std::string::npos;

@@ -59,8 +59,9 @@ class ParagraphLayout {
     return total;
   }
 
-  /// Logical line ranges after wrapping to `wrapWidth` (0: one line).
-  std::vector<std::pair<size_t, size_t>> Wrap(int wrapWidth) const {
+  /// Logical line ranges after wrapping to `wrapWidth` (0: one line); `brokeWord` is set when a
+  /// word wider than the line had to be cut between its characters.
+  std::vector<std::pair<size_t, size_t>> Wrap(int wrapWidth, bool& brokeWord) const {
     std::vector<std::pair<size_t, size_t>> lines;
     const size_t n = text_.size();
     if (wrapWidth <= 0 || n == 0) {
@@ -87,6 +88,7 @@ class ParagraphLayout {
       }
       if (lineEnd == lineStart && trimmed > wrapWidth) {
         // A word longer than the line: cut it between clusters.
+        brokeWord = true;
         size_t from = a;
         for (size_t k = a + 1; k < b; ++k) {
           if (!Scripts::IsClusterStart(text_, k)) continue;
@@ -199,7 +201,7 @@ TextLayout TextLayout::Build(const TextLayoutRequest& request) {
     const std::vector<size_t> spanOf(spanOfAll.begin() + static_cast<long>(start),
                                      spanOfAll.begin() + static_cast<long>(end));
     ParagraphLayout para(paragraph, spanOf, spans, family, request.bold);
-    for (const auto& [a, b] : para.Wrap(request.wrapWidth)) {
+    for (const auto& [a, b] : para.Wrap(request.wrapWidth, layout.wordBroken)) {
       TextLine line = para.Line(a, b);
       if (line.runs.empty()) {
         // An empty line still takes the height of the text's own font.

@@ -57,6 +57,8 @@ struct TextLayout {
   int width = 0;
   int height = 0;
   bool hasColorTags = false;
+  /// A word wider than the wrap width was cut inside itself.
+  bool wordBroken = false;
 
   static TextLayout Build(const TextLayoutRequest& request);
   /// Width of `text` on one line (no tags, no wrapping): the sum of its shaped glyph advances.

@@ -16,6 +16,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/CutAnim.h"
 #include "game/shell/ScreenParts.h"
+#include "game/shell/ScreenCanvas.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -27,8 +28,7 @@ constexpr engine::Color kAccent = engine::Color::Hex(0xffc83d);
 }  // namespace
 
 void BuildBootScene(engine::Scene& scene) {
-  engine::Node& canvas = scene.root().AddChild("Canvas");
-  canvas.rect().Stretch();
+  engine::Node& canvas = AddScreenCanvas(scene);
 
   engine::Node& background = canvas.AddChild("Background");
   background.rect().Stretch();

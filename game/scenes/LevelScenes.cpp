@@ -38,6 +38,7 @@
 #include "game/shell/ShoppingPanel.h"
 #include "game/state/GameCommon.h"
 #include "game/shell/ScreenParts.h"
+#include "game/shell/ScreenCanvas.h"
 
 namespace game {
 namespace {
@@ -58,22 +59,6 @@ LevelLook LookFor(int themeId) {
   }
   return {engine::Color::Hex(0x3b2a7a), engine::Color::Hex(0xfff8ec), engine::Color::Hex(0x2b1d5c),
           engine::Color::White(), engine::Color::Hex(0xffc83d), engine::Color::Hex(0x2b1d5c)};
-}
-
-// The design canvas is 1920 units high; a taller screen adds height above and below. The top bar keeps
-// its distance from the top edge and the answers theirs from the bottom edge; the card stays centred.
-constexpr float kHalfHeight = 960.0f;
-
-void PinToTop(engine::Node& node) {
-  auto& r = node.rect();
-  r.anchorMin = r.anchorMax = {0.5f, 1.0f};
-  r.anchoredPosition.y -= kHalfHeight;
-}
-
-void PinToBottom(engine::Node& node) {
-  auto& r = node.rect();
-  r.anchorMin = r.anchorMax = {0.5f, 0.0f};
-  r.anchoredPosition.y += kHalfHeight;
 }
 
 // The question's own frame is 725 units wide; it is drawn at 940 canvas units (the content is
@@ -125,8 +110,7 @@ void AddTopBar(LevelScreen& screen, const LevelLook& look, int themeId, bool cla
 LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& control, bool classic) {
   const LevelLook look = LookFor(themeId);
   LevelScreen screen;
-  engine::Node& canvas = scene.root().AddChild("Canvas");
-  canvas.rect().Stretch();
+  engine::Node& canvas = AddScreenCanvas(scene);
   screen.canvas = &canvas;
 
   engine::Node& background = canvas.AddChild("Background");

@@ -33,6 +33,7 @@
 #include "game/shell/ThemePanel.h"
 #include "game/state/GameCommon.h"
 #include "game/shell/ScreenParts.h"
+#include "game/shell/ScreenCanvas.h"
 
 namespace game {
 namespace {
@@ -216,8 +217,7 @@ void AddIntroTheme2(engine::Node& canvas, engine::Node& stars, engine::Node& tit
 }  // namespace
 
 void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
-  engine::Node& canvas = scene.root().AddChild("Canvas");
-  canvas.rect().Stretch();
+  engine::Node& canvas = AddScreenCanvas(scene);
   engine::Node& background = canvas.AddChild("Background");
   background.rect().Stretch();
   background.AddComponent<engine::Image>().sprite = Art(themeId, "bg");

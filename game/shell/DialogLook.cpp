@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kCardRadius = 56.0f;
 constexpr float kButtonRadius = 44.0f;
+/// Room a button label leaves at each end of its pill.
+constexpr float kLabelInset = 24.0f;
 constexpr float kShadowDrop = 16.0f;
 constexpr engine::Vec2 kRibbonSize{560.0f, 130.0f};
 /// The pieces AddRoundedBox makes a box of.
@@ -35,7 +37,10 @@ engine::Image& AddPiece(engine::Node& box, const char* name, engine::Vec2 pos, e
 
 engine::Text& AddLabel(engine::Node& parent, const std::string& text, int fontSize, engine::Color color,
                        engine::Color outline) {
-  engine::Text& label = AddText(parent, "Label", text, {0.0f, 0.0f}, parent.rect().sizeDelta, fontSize, color);
+  // A label keeps clear of its pill's rounded ends, so a long word shrinks before it touches them.
+  const engine::Vec2 size = parent.rect().sizeDelta;
+  const float inset = std::min(kLabelInset, size.x * 0.1f);
+  engine::Text& label = AddText(parent, "Label", text, {0.0f, 0.0f}, {size.x - 2.0f * inset, size.y}, fontSize, color);
   label.outlines[0] = {true, outline, {3.0f, -3.0f}};
   return label;
 }

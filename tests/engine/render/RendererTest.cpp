@@ -126,7 +126,7 @@ TEST_F(RendererTest, ALargeRotatedCardDrawsOnASmallScreen) {
   int checked = 0, wrong = 0;
   for (int y = 0; y < s->h; y += 8) {
     for (int x = 0; x < s->w; x += 8) {
-      const Vec2 p = ScreenMapping::ScreenToCanvas({x + 0.5f, y + 0.5f});
+      const Vec2 p = ScreenMapping::ScreenToCanvas({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
       const float lx = c * p.x + sn * p.y, ly = -sn * p.x + c * p.y;  // back into the card's frame
       const float half = kSize / 2 - 8;
       if (std::fabs(lx) > half || std::fabs(ly) > half || std::fabs(lx) < 8) continue;

@@ -83,7 +83,7 @@ void CoinPanel::UpdateCoin() {
 }
 
 void CoinPanel::OpenShopPanel() {
-  if (ShoppingPanel::single) ShoppingPanel::single->SetShop1();
+  ShoppingPanel::Select(ShopPage::Coins);
   OpenShop();
 }
 

@@ -64,7 +64,7 @@ void EnergyPanel::UpdateEnergy() {
 }
 
 void EnergyPanel::OpenShopPanel() {
-  if (ShoppingPanel::single) ShoppingPanel::single->SetShop2();
+  ShoppingPanel::Select(ShopPage::Energy);
   OpenShop();
 }
 

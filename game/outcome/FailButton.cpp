@@ -18,6 +18,7 @@
 #include "game/shell/CutAnim.h"
 #include "game/shell/LevelClocks.h"
 #include "game/shell/PanelManager.h"
+#include "game/shell/ShoppingPanel.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -46,7 +47,7 @@ void OfferCoins() {
   if (FreeCoinsTest::GetType() == "Change") {
     manager->OpenGetMoneyPanel(PanelManager::kDuration);
   } else {
-    manager->OpenShopPanel();
+    ShoppingPanel::OpenOn(ShopPage::Coins);
   }
 }
 

@@ -141,7 +141,7 @@ void FailPanel::RelifeByEnergy() {
   PanelManager* manager = PanelManager::single;
   if (GameCommon::energy() < kEnergyPrice) {
     if (manager) {
-      if (ShoppingPanel::single) ShoppingPanel::single->SetShop2();
+      ShoppingPanel::Select(ShopPage::Energy);
       manager->SetSubPanel(PanelCatalogue::Find(PanelId::shopPanel));
       manager->OpenSubPanel();
     }

@@ -11,6 +11,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/CutAnim.h"
 #include "game/shell/PanelManager.h"
+#include "game/shell/ShoppingPanel.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -43,7 +44,7 @@ void PlayBtn::OnClick() {
   if (FreeCoinsTest::hasTest() && FreeCoinsTest::GetType() == "Change") {
     PanelManager::single->OpenGetMoneyPanel(PanelManager::kDuration);
   } else {
-    PanelManager::single->OpenShopPanel();
+    ShoppingPanel::OpenOn(ShopPage::Coins);
   }
 }
 

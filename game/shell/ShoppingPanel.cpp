@@ -94,6 +94,20 @@ void ShoppingPanel::SetShop2() {
   if (shop2) shop2->SetActive(true);
 }
 
+void ShoppingPanel::Select(ShopPage page) {
+  if (!single) return;
+  if (page == ShopPage::Coins) {
+    single->SetShop1();
+  } else {
+    single->SetShop2();
+  }
+}
+
+void ShoppingPanel::OpenOn(ShopPage page) {
+  Select(page);
+  if (PanelManager::single) PanelManager::single->OpenShopPanel();
+}
+
 void ShoppingPanel::Close() {
   if (PanelManager::single) PanelManager::single->CloseShopPanel();
 }

@@ -17,6 +17,9 @@ class Node;
 
 namespace game {
 
+/// The shop page of what the player lacks.
+enum class ShopPage { Coins, Energy };
+
 class ButtonColor;
 class HintObject;
 class loading;
@@ -42,6 +45,10 @@ class ShoppingPanel : public engine::Component {
 
   void SetShop1();
   void SetShop2();
+  /// Selects `page` on the scene's shop, if it has one (before opening it, also as a sub-panel).
+  static void Select(ShopPage page);
+  /// Selects `page` and opens the shop through the panel manager.
+  static void OpenOn(ShopPage page);
   void Close();
   void ClosePanel();
   void WacthAds_shop1();

@@ -9,6 +9,7 @@
 #include "game/profile/RecordData.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/PanelManager.h"
+#include "game/shell/ShoppingPanel.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -17,7 +18,7 @@ namespace {
 /// Short of coins with no free item, the player is sent to the shop instead.
 bool SentToShop(int items, int price) {
   if (items > 0 || GameCommon::totalCoin() >= price) return false;
-  if (PanelManager::single) PanelManager::single->OpenShopPanel();
+  ShoppingPanel::OpenOn(ShopPage::Coins);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "game/play/classic/resetBtn.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/PanelManager.h"
+#include "game/shell/ShoppingPanel.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
 
@@ -16,7 +17,7 @@ namespace {
 template <class Button>
 bool SentToShop(int price) {
   if (Button::IsFree() || GameCommon::energy() >= price) return false;
-  if (PanelManager::single) PanelManager::single->OpenShopPanel();
+  ShoppingPanel::OpenOn(ShopPage::Energy);
   return true;
 }
 

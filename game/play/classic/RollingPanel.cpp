@@ -20,6 +20,7 @@
 #include "game/shell/PanelCatalogue.h"
 #include "game/shell/PanelManager.h"
 #include "game/shell/PausePanel.h"
+#include "game/shell/ShoppingPanel.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -44,6 +45,7 @@ bool PausePanelShown() { return PausePanel::single && PausePanel::single->node()
 void OpenShopOverRoll() {
   Panel* shop = PanelCatalogue::Find(PanelId::shopPanel);
   if (!shop || !PanelManager::single) return;
+  ShoppingPanel::Select(ShopPage::Coins);
   PanelManager::single->SetSubPanel(shop);
   PanelManager::single->OpenSubPanel();
 }

@@ -26,6 +26,7 @@
 #include "tests/game/analytics/RecordingAds.h"
 #include "tests/game/analytics/RecordingServices.h"
 #include "tests/game/play/LevelFixture.h"
+#include "support/ShopPages.h"
 
 using game::FailButton;
 using game::FailPanel;
@@ -245,6 +246,7 @@ TEST_F(FailPanelTest, TryAgainPaysTheRetryAndRollsANewLevel) {
     Fail(game);
     fail().GiveUp();
     Seconds(0.6);
+    game::ShoppingPanel::Select(game::ShopPage::Energy);
     Press(*fail().Buttons, "Retry");
     Seconds(0.5);
     EXPECT_EQ(GameCommon::totalCoin(), c.retries ? c.coins - 20 : c.coins);
@@ -255,6 +257,7 @@ TEST_F(FailPanelTest, TryAgainPaysTheRetryAndRollsANewLevel) {
       EXPECT_FALSE(Shown(&game.questionJindu->node())) << "the screen is cleared for the roll";
     } else {
       EXPECT_TRUE(IsOpen(PanelId::shopPanel)) << "short of coins, the shop";
+      EXPECT_EQ(ShownShopPage(), "coins");
     }
   }
 }

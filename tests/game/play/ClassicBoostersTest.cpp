@@ -12,6 +12,7 @@
 #include "game/play/classic/resetBtn.h"
 #include "game/shell/PanelManager.h"
 #include "game/state/GameCommon.h"
+#include "support/ShopPages.h"
 
 using game::GameCommon;
 using game::GameControl;
@@ -120,8 +121,10 @@ TEST_F(ClassicBoostersTest, TheFirstUseIsFreeEvenWithoutEnergyAndFromThenOnNeeds
     NextQuestion(game);
     const std::string second = game.questID;
     GameCommon::SetEnergy(b.price - 1);
+    game::ShoppingPanel::Select(game::ShopPage::Coins);
     Press(b);
     EXPECT_TRUE(IsOpen(PanelId::shopPanel));
+    EXPECT_EQ(ShownShopPage(), "energy") << "energy is what is missing";
     EXPECT_EQ(GameCommon::energy(), b.price - 1);
     EXPECT_EQ(game.questID, second);
     EXPECT_EQ(VisibleOptions(game), 4);

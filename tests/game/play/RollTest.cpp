@@ -20,6 +20,7 @@
 #include "game/shell/PausePanel.h"
 #include "game/state/GameCommon.h"
 #include "tests/game/analytics/RecordingServices.h"
+#include "support/ShopPages.h"
 
 using game::GameCommon;
 using game::RollingPanel;
@@ -310,12 +311,16 @@ TEST_F(RollTest, AReRollCostsFifteenCoinsAndTooFewOpenTheShop) {
     FinishSpin();
     guide.wasReroll = !c.tutorialGrantsFree;
     services.events().clear();
+    game::ShoppingPanel::Select(game::ShopPage::Energy);
     rolling.Rerolling();
     EXPECT_EQ(GameCommon::totalCoin(), c.coinsAfter);
     EXPECT_EQ(rolling.isRolling, c.rolls);
     EXPECT_EQ(Values("Themes", "re-roll").size(), c.rolls ? 3u : 0u);
     game::Panel* shop = game::PanelCatalogue::Find(game::PanelId::shopPanel);
     EXPECT_EQ(game::PanelManager::single->subPanel.Get() == shop, !c.rolls) << "the shop stacks on the roll";
+    if (!c.rolls) {
+      EXPECT_EQ(ShownShopPage(), "coins");
+    }
     if (c.tutorialGrantsFree && c.rolls) {
       EXPECT_TRUE(guide.wasReroll);
       EXPECT_EQ(rolling.reroll_price->text, "15");

@@ -30,6 +30,7 @@
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
 #include "tests/game/shell/PanelTestScene.h"
+#include "support/ShopPages.h"
 
 using namespace engine;
 using game::MPlayerPrefs;
@@ -294,12 +295,16 @@ TEST_P(PlayButton, RoutesByPlayGroupAndPurse) {
   EXPECT_EQ(SceneManager::FindNode("Canvas/PlayBtn/Button/Level")->GetComponent<Text>()->text, "LEVEL 7");
 
   clips->clear();
+  game::ShoppingPanel::Select(game::ShopPage::Energy);
   Tap("Canvas/PlayBtn/Button");
   RunFor(1.5);
   EXPECT_EQ(SceneManager::ActiveSceneName(), c.expectedScene);
   EXPECT_EQ(game::GameCommon::totalCoin(), c.expectedCoins);
   const bool started = std::string(c.expectedScene) != start;
   EXPECT_EQ(std::count(clips->begin(), clips->end(), "playbtnclick"), started ? 1 : 0);
+  if (!started) {
+    EXPECT_EQ(ShownShopPage(), "coins") << "short of coins, the coin page";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

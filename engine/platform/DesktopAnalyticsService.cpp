@@ -1,5 +1,7 @@
 #include "engine/platform/DesktopAnalyticsService.h"
 
+#include <nlohmann/json.hpp>
+
 #include "BuildSettings.h"
 #include "engine/core/Log.h"
 

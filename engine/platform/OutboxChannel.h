@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/platform/EventOutbox.h"
 #include "engine/platform/OutboxUploader.h"
@@ -20,9 +20,13 @@ class OutboxChannel {
   /// `credentialField` names the credential in the upload body ("apiKey", "appToken").
   OutboxChannel(std::filesystem::path file, std::string endpoint, std::string credentialField,
                 OutboxUploader::Policy policy = {});
+  ~OutboxChannel();
+  OutboxChannel(const OutboxChannel&) = delete;
+  OutboxChannel& operator=(const OutboxChannel&) = delete;
 
   /// From now on batches go out with `credential` and the `clientFields` merged into each body.
-  void Start(std::string credential, nlohmann::json clientFields = nlohmann::json::object());
+  void Start(std::string credential, const nlohmann::json& clientFields);
+  void Start(std::string credential);
   /// Stores {time, event, parameters} and, once started, uploads.
   void Record(const std::string& event, const std::map<std::string, std::string>& parameters);
 
@@ -37,7 +41,7 @@ class OutboxChannel {
   EventOutbox outbox_;
   const std::string credentialField_;
   std::string credential_;
-  nlohmann::json clientFields_ = nlohmann::json::object();
+  std::unique_ptr<nlohmann::json> clientFields_;  // an object; held by pointer so this header needs no json.hpp
   bool started_ = false;
   std::unique_ptr<OutboxUploader> uploader_;
 };

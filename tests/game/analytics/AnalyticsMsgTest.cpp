@@ -26,7 +26,7 @@ namespace {
 const engine::DateTime kNow = *engine::DateTime::FromParts(2024, 5, 10, 9, 30, 0);
 
 struct Player {
-  std::string language = "English";
+  const char* language = "English";
   int level = 1;
   int coins = 0;
 };
@@ -62,7 +62,7 @@ class AnalyticsMsgTest : public ::testing::Test {
 };
 
 TEST_F(AnalyticsMsgTest, CatalogueSendsTheNamedEventKeyAndValue) {
-  const std::vector<CatalogueCase> cases = {
+  const CatalogueCase cases[] = {
       {"interstitial ready", {}, [] { AnalyticsMsg::Report_FullAdsIsReady(true); }, {{"FullAdsIsReady", {{"state", "yes"}}}}},
       {"ready after first show", {}, [] { AnalyticsMsg::Report_FullAdsIsReadyAfterFirstShow(false); },
        {{"FullAdsIsReadyAfterFirstShow", {{"state", "no"}}}}},

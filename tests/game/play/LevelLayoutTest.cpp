@@ -55,8 +55,8 @@ TEST_P(LevelLayoutTest, PartsStayApartAndOnTheCanvas) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, LevelLayoutTest,
                          ::testing::Values(Shape{1080, 1920}, Shape{1080, 2340}, Shape{1440, 3120}, Shape{720, 1280}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& shape) {
+                           return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
                          });
 
 }  // namespace

@@ -4,12 +4,17 @@
 //
 // Builder calls return the handle again, so a tween is set up in one expression:
 //   Tweens::Scale(node, 1.0f, 0.3f).Ease(Ease::OutBack).Delay(0.1f).OnComplete([&] { ... });
+// A sequence may also wait for it, so that a chained flow reads top to bottom:
+//   if (co_await Tweens::Fade(group, 0.0f, 0.3f) == TweenEnd::Completed) Next();
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "engine/tween/AnimationCurve.h"
+#include "engine/seq/Sequence.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -21,6 +26,16 @@ enum class LoopType {
   Restart,
   /// Loops alternate direction; each direction counts as one loop.
   Yoyo,
+};
+
+/// How an awaited tween ended.
+enum class TweenEnd {
+  /// Reached its final value (also through Complete or Kill(true)).
+  Completed,
+  /// Stopped where it was by Kill, or dropped by Tweens::Clear or Engine::Reset.
+  Killed,
+  /// Its node or target component went away.
+  NodeLost,
 };
 
 class Tween {
@@ -58,6 +73,18 @@ class Tween {
   bool IsStarted() const;
 
   bool operator==(const Tween&) const = default;
+
+  struct Awaiter {
+    std::shared_ptr<const std::optional<TweenEnd>> end;
+    seq_detail::WaitAwaiter wait;
+    bool await_ready() const noexcept { return !end || end->has_value(); }
+    void await_suspend(Sequence::Handle h) noexcept { wait.await_suspend(h); }
+    TweenEnd await_resume() const noexcept { return end ? end->value_or(TweenEnd::Killed) : TweenEnd::Killed; }
+  };
+  /// In a sequence, `co_await tween` resumes at the first sequence step after the tween ended and says
+  /// how. While its node is hidden the tween stands still, and so does the sequence. A handle that names
+  /// no live tween any more resumes at once, as Killed: how it ended is no longer known.
+  Awaiter operator co_await() const;
 
  private:
   friend class TweenRegistry;

@@ -20,6 +20,7 @@ struct TweenData {
   bool started = false;
   float delayElapsed = 0.0f;
   double position = 0.0;  // seconds played since the delay ended, across loops
+  std::shared_ptr<std::optional<TweenEnd>> end;  // made when the tween is awaited; set when it ends
 };
 
 struct Slot {
@@ -61,10 +62,11 @@ void FreeSlot(uint32_t index) {
   s.freeSlots.push_back(index);
 }
 
-void Retire(uint32_t index) {
+void Retire(uint32_t index, TweenEnd why) {
   RegistryState& s = State();
   Slot& slot = s.slots[index];
   if (!slot.live) return;
+  if (slot.data->end) *slot.data->end = why;
   slot.live = false;
   ++slot.generation;
   --s.liveCount;
@@ -128,7 +130,7 @@ void Finish(uint32_t index, uint32_t generation, TweenData& d) {
   if (d.settings.onUpdate) d.settings.onUpdate();
   if (!Alive(index, generation)) return;
   auto done = std::move(d.settings.onComplete);
-  Retire(index);
+  Retire(index, TweenEnd::Completed);
   if (done) done();
 }
 
@@ -192,6 +194,13 @@ void TweenRegistry::Bind(Tween tween, Node& node) {
 
 bool TweenRegistry::IsActive(Tween tween) { return Find(tween.index_, tween.generation_) != nullptr; }
 
+std::shared_ptr<const std::optional<TweenEnd>> TweenRegistry::Watch(Tween tween) {
+  TweenData* d = Find(tween.index_, tween.generation_);
+  if (!d) return nullptr;
+  if (!d->end) d->end = std::make_shared<std::optional<TweenEnd>>();
+  return d->end;
+}
+
 bool TweenRegistry::IsStarted(Tween tween) {
   const TweenData* d = Find(tween.index_, tween.generation_);
   return d && d->started;
@@ -201,7 +210,7 @@ void TweenRegistry::Kill(Tween tween, bool complete) {
   TweenData* d = Find(tween.index_, tween.generation_);
   if (!d) return;
   if (!complete || !TargetAlive(*d)) {
-    Retire(tween.index_);
+    Retire(tween.index_, TargetAlive(*d) ? TweenEnd::Killed : TweenEnd::NodeLost);
     return;
   }
   BusyScope busy;
@@ -225,7 +234,7 @@ size_t TweenRegistry::Count() { return State().liveCount; }
 
 void TweenRegistry::Clear() {
   RegistryState& s = State();
-  for (uint32_t i = 0; i < s.slots.size(); ++i) Retire(i);
+  for (uint32_t i = 0; i < s.slots.size(); ++i) Retire(i, TweenEnd::Killed);
 }
 
 void TweenRegistry::Step() {
@@ -239,7 +248,7 @@ void TweenRegistry::Step() {
     TweenData& d = *slot.data;  // stays put while busy, even if callbacks grow the slot table
     const uint32_t generation = slot.generation;
     if (!TargetAlive(d)) {
-      Retire(i);
+      Retire(i, TweenEnd::NodeLost);
       continue;
     }
     if (d.bound && !d.node->activeInHierarchy()) continue;

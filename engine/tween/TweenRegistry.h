@@ -41,6 +41,8 @@ class TweenRegistry {
   static void Bind(Tween tween, Node& node);
   static bool IsActive(Tween tween);
   static bool IsStarted(Tween tween);
+  /// Filled in with how the tween ended once it does; null when `tween` names no live tween.
+  static std::shared_ptr<const std::optional<TweenEnd>> Watch(Tween tween);
   static void Kill(Tween tween, bool complete);
   static int KillBoundTo(const Node& node, bool complete);
   static size_t Count();

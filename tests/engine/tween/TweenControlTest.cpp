@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -235,6 +237,64 @@ TEST_F(TweenFixture, EngineResetDropsUnboundTweens) {
   EXPECT_EQ(Tweens::Count(), 1u);
   Engine::Reset();
   EXPECT_EQ(Tweens::Count(), 0u);
+}
+
+enum class Meanwhile { Nothing, Kill, Complete, DestroyNode, HideNode };
+
+struct AwaitCase {
+  std::string name;
+  Meanwhile meanwhile;
+  bool resumesBeforeTheEnd;  // a few frames after the interruption, long before the tween's own end
+  TweenEnd end;
+};
+
+class Awaited : public TweenFixture, public ::testing::WithParamInterface<AwaitCase> {};
+
+// The sequence resumes once, in the sequence step after the tween ended, and learns how it ended.
+TEST_P(Awaited, ResumesAfterTheTweenEndsAndSaysHow) {
+  const AwaitCase& c = GetParam();
+  auto owner = std::make_shared<char>('o');
+  std::optional<TweenEnd> seen;
+  const Tween t = Tweens::Move(*box, {100, 0}, 1).Ease(Ease::Linear);
+  auto flow = [&]() -> Sequence { seen = co_await t; };
+  Sequences::Start(owner.get(), owner, flow());
+  Run(0.5f);
+  EXPECT_FALSE(seen.has_value()) << "still running";
+  switch (c.meanwhile) {
+    case Meanwhile::Nothing: break;
+    case Meanwhile::Kill: t.Kill(); break;
+    case Meanwhile::Complete: t.Complete(); break;
+    case Meanwhile::DestroyNode: Node::Destroy(box); break;
+    case Meanwhile::HideNode: box->SetActive(false); break;
+  }
+  Run(4 * kFrame);  // a destroyed node goes at the frame's end; its tween is dropped in the next step
+  EXPECT_EQ(seen.has_value(), c.resumesBeforeTheEnd);
+  if (c.meanwhile == Meanwhile::HideNode) {
+    Run(1.0f);
+    EXPECT_FALSE(seen.has_value()) << "a hidden node's tween stands still, and the sequence with it";
+    box->SetActive(true);
+  }
+  Run(1.0f);
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(*seen, c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Awaited,
+                         ::testing::Values(AwaitCase{"Completed", Meanwhile::Nothing, false, TweenEnd::Completed},
+                                           AwaitCase{"Killed", Meanwhile::Kill, true, TweenEnd::Killed},
+                                           AwaitCase{"CompletedEarly", Meanwhile::Complete, true, TweenEnd::Completed},
+                                           AwaitCase{"NodeDestroyed", Meanwhile::DestroyNode, true, TweenEnd::NodeLost},
+                                           AwaitCase{"NodeHidden", Meanwhile::HideNode, false, TweenEnd::Completed}),
+                         [](const auto& p) { return p.param.name; });
+
+TEST_F(TweenFixture, AwaitingAHandleThatIsOverResumesAtOnce) {
+  auto owner = std::make_shared<char>('o');
+  const Tween t = Tweens::Move(*box, {100, 0}, 1);
+  t.Kill();
+  std::optional<TweenEnd> seen;
+  auto flow = [&]() -> Sequence { seen = co_await t; };
+  Sequences::Start(owner.get(), owner, flow());
+  EXPECT_EQ(seen, TweenEnd::Killed);
 }
 
 TEST_F(TweenFixture, ATweenMadeDuringTheTweenStepWaitsForTheNextStep) {

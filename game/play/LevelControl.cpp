@@ -221,12 +221,13 @@ engine::Sequence LevelControl::BravoSequence() {
   AudioManager::Play(bravo::ByGrade(targetTime, &AudioManager::good, &AudioManager::great, &AudioManager::excellent));
 
   co_await engine::Wait(0.2);
-  engine::Tweens::MoveY(banner, 0.0f, 0.3f).Ease(engine::Ease::OutQuad).OnComplete([this, &banner] {
-    banner.SetActive(false);
-    OnBravoGone();
-  });
+  const engine::Tween leave = engine::Tweens::MoveY(banner, 0.0f, 0.3f).Ease(engine::Ease::OutQuad);
   if (group) engine::Tweens::Fade(*group, 0.0f, 0.3f).Ease(engine::Ease::OutQuad);
   OnBravoLeaving();
+
+  if (co_await leave != engine::TweenEnd::Completed) co_return;
+  banner.SetActive(false);
+  OnBravoGone();
 }
 
 double LevelControl::NextQuestionPause() { return UITest::id() == 1 ? 2.5 : 1.5; }

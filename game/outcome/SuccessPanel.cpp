@@ -94,55 +94,54 @@ void SuccessPanel::Open() {
   if (salute) salute->Play();
   SetBannerFill(kBannerStart);
   if (canvaGroup) canvaGroup->alpha = 0.0f;
-  engine::Tweens::To([this] { return bannerFill_; }, [this](float f) { SetBannerFill(f); }, 1.0f, 0.25f)
-      .Ease(engine::Ease::OutQuad)
-      .Bind(node())
-      .OnComplete([this] { PopStars(); });
+  StartSequence(OpenFlow(), "Open");
 }
 
-void SuccessPanel::PopStars() {
+// The entrance, one step after the other: the banner fills, the stars pop, then the contents and
+// the boxes come in while the glow starts to breathe.
+engine::Sequence SuccessPanel::OpenFlow() {
+  const engine::Tween fill =
+      engine::Tweens::To([this] { return bannerFill_; }, [this](float f) { SetBannerFill(f); }, 1.0f, 0.25f)
+          .Ease(engine::Ease::OutQuad)
+          .Bind(node());
+  if (co_await fill != engine::TweenEnd::Completed) co_return;
+
   Invoke("StopPartical", kParticleTime, [this] {
     engine::Log::Debug("停止");
     if (salute) salute->Stop();
   });
-  if (star.empty()) {
-    ContentsIn();
-    return;
-  }
+  engine::Tween lastStar;
   for (size_t i = 0; i < star.size(); ++i) {
-    engine::Tween pop =
+    lastStar =
         engine::Tweens::Scale(*star[i], 1.0f, 0.3f).Ease(engine::Ease::OutBack, 2.0f).Delay(0.1f * static_cast<float>(i));
-    if (i + 1 == star.size()) pop.OnComplete([this] { ContentsIn(); });
+  }
+  if (!star.empty() && co_await lastStar != engine::TweenEnd::Completed) co_return;
+
+  engine::Tween glow;
+  if (hikari) glow = engine::Tweens::Fade(*hikari, 1.0f, 0.35f);
+  AudioManager::Play(&AudioManager::tongguan);
+  const bool contentsIn =
+      !canvaGroup || co_await engine::Tweens::Fade(*canvaGroup, 1.0f, 0.25f).Delay(0.1f) == engine::TweenEnd::Completed;
+  if (contentsIn) ShowBoxes();
+  if (hikari && co_await glow == engine::TweenEnd::Completed) {
+    tweenHikari = engine::Tweens::Fade(*hikari, 0.8f, 2.0f).Ease(engine::Ease::Linear).Loops(-1, engine::LoopType::Yoyo);
   }
 }
 
-void SuccessPanel::ContentsIn() {
-  if (hikari) {
-    engine::Tweens::Fade(*hikari, 1.0f, 0.35f).OnComplete([this] {
-      tweenHikari = engine::Tweens::Fade(*hikari, 0.8f, 2.0f).Ease(engine::Ease::Linear).Loops(-1, engine::LoopType::Yoyo);
-    });
-  }
-  AudioManager::Play(&AudioManager::tongguan);
-  auto showBoxes = [this] {
-    if (threeBoxes) {
-      if (boxGroup) boxGroup->Show();
-      return;
-    }
-    if (!box) return;
-    if (!isopen && box->box) {
-      tweenBox = engine::Tweens::Rotate(*box->box, kWobbleDegrees, 0.8f).Ease(ease).Loops(kWobbleLoops);
-    } else {
-      tweenBox.Kill();
-      if (box->box) box->box->rect().localRotation = 0.0f;
-      engine::Log::Debug(std::string("isOpen :") + (isopen ? "True" : "False"));
-    }
-    box->Show();
-  };
-  if (!canvaGroup) {
-    showBoxes();
+void SuccessPanel::ShowBoxes() {
+  if (threeBoxes) {
+    if (boxGroup) boxGroup->Show();
     return;
   }
-  engine::Tweens::Fade(*canvaGroup, 1.0f, 0.25f).Delay(0.1f).OnComplete(showBoxes);
+  if (!box) return;
+  if (!isopen && box->box) {
+    tweenBox = engine::Tweens::Rotate(*box->box, kWobbleDegrees, 0.8f).Ease(ease).Loops(kWobbleLoops);
+  } else {
+    tweenBox.Kill();
+    if (box->box) box->box->rect().localRotation = 0.0f;
+    engine::Log::Debug(std::string("isOpen :") + (isopen ? "True" : "False"));
+  }
+  box->Show();
 }
 
 void SuccessPanel::OnClick() {

@@ -104,8 +104,8 @@ class SuccessPanel : public engine::Component {
 
  private:
   void SetBannerFill(float fill);
-  void PopStars();
-  void ContentsIn();
+  engine::Sequence OpenFlow();
+  void ShowBoxes();
   void OpenChosen(PassBox& opened);
   float bannerWidth_ = 0.0f;
   float bannerFill_ = 1.0f;

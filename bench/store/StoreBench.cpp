@@ -1,6 +1,9 @@
-// Main-thread cost of the store: reads, writes, a frame of writes with its hand-over, and ten seconds of
-// 60 fps frames paced in real time, reporting the worst frame and the writer's commit and checkpoint rates.
+// Main-thread cost of the store: reads, writes (the first write of a key after a hand-over and a repeated
+// one, at 1,000 and 100,000 keys, against a plain hash-map assignment), the open of a 100,000-key file
+// (against SQLite reading its rows), a frame of writes with its hand-over, and ten seconds of 60 fps frames
+// paced in real time, reporting the worst frame and the writer's commit and checkpoint rates.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Engine.h"
@@ -33,6 +37,7 @@ class BenchStore {
   }
   Store& operator*() const { return *store_; }
   Store* operator->() const { return store_; }
+  const std::string& dir() const { return dir_; }
 
  private:
   std::string dir_;
@@ -68,6 +73,104 @@ void BM_SetInt(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SetInt);
+
+/// The floor for a write: one lookup and an assignment in a hash map of `range(0)` string keys.
+void BM_AnchorMapAssign(benchmark::State& state) {
+  const auto keys = Keys(static_cast<int>(state.range(0)));
+  std::unordered_map<std::string, int32_t> map;
+  for (const auto& key : keys) map[key] = 0;
+  size_t i = 0;
+  int32_t value = 0;
+  for (auto _ : state) {
+    map.find(keys[i])->second = ++value;
+    benchmark::ClobberMemory();
+    i = (i + 1) == keys.size() ? 0 : i + 1;
+  }
+}
+BENCHMARK(BM_AnchorMapAssign)->Arg(1000)->Arg(100000);
+
+/// `range(0)` keys the store already holds, each written once after a hand-over: every write is the
+/// key's first of its batch. The hand-over and its commit run outside the timing.
+void BM_SetIntFirstWrite(benchmark::State& state) {
+  BenchStore store;
+  const auto keys = Keys(static_cast<int>(state.range(0)));
+  int32_t value = 0;
+  for (const auto& key : keys) store->SetInt(key, ++value);
+  store->Flush();
+  for (auto _ : state) {
+    for (const auto& key : keys) store->SetInt(key, ++value);
+    state.PauseTiming();
+    store->Flush();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * keys.size()));
+  // Seconds per write, printed with an SI prefix (n for nanoseconds).
+  state.counters["per_write"] = benchmark::Counter(static_cast<double>(state.iterations() * keys.size()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SetIntFirstWrite)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+/// `range(0)` keys that are all pending already: every write changes a key of the current batch again.
+void BM_SetIntRepeatedWrite(benchmark::State& state) {
+  BenchStore store;
+  const auto keys = Keys(static_cast<int>(state.range(0)));
+  int32_t value = 0;
+  for (const auto& key : keys) store->SetInt(key, ++value);
+  size_t i = 0;
+  for (auto _ : state) {
+    store->SetInt(keys[i], ++value);
+    i = (i + 1) == keys.size() ? 0 : i + 1;
+  }
+}
+BENCHMARK(BM_SetIntRepeatedWrite)->Arg(1000)->Arg(100000);
+
+/// A data folder whose store holds `count` int keys, made once per count.
+const std::string& StoreFileWith(int count) {
+  static std::unordered_map<int, std::string> dirs;
+  std::string& dir = dirs[count];
+  if (!dir.empty()) return dir;
+  std::string pattern = (std::filesystem::temp_directory_path() / "store-bench-open-XXXXXX").string();
+  dir = mkdtemp(pattern.data()) ? pattern : std::string();
+  Store& store = Store::Open(dir);
+  int32_t value = 0;
+  for (const auto& key : Keys(count)) store.SetInt(key, ++value);
+  Store::Close();
+  std::atexit([] {
+    for (const auto& [n, d] : dirs) std::filesystem::remove_all(d);
+  });
+  return dir;
+}
+
+/// Opening (and closing) a store of `range(0)` keys: what boot waits for before its first frame.
+void BM_OpenStore(benchmark::State& state) {
+  const std::string& dir = StoreFileWith(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    Store& store = Store::Open(dir);
+    benchmark::DoNotOptimize(store.HasKey("Category0_Index"));
+    Store::Close();
+  }
+}
+BENCHMARK(BM_OpenStore)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// The floor for the open: SQLite stepping through every row of the same file, reading its columns.
+void BM_AnchorSqliteReadAll(benchmark::State& state) {
+  const std::string file = StoreFileWith(static_cast<int>(state.range(0))) + "/prefs.sqlite";
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &s, nullptr);
+    size_t bytes = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      bytes += static_cast<size_t>(sqlite3_column_bytes(s, 0)) + static_cast<size_t>(sqlite3_column_bytes(s, 1));
+      benchmark::DoNotOptimize(sqlite3_column_int64(s, 2));
+    }
+    benchmark::DoNotOptimize(bytes);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+  }
+}
+BENCHMARK(BM_AnchorSqliteReadAll)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 /// The frame loop alone, without a store: the baseline the frame benchmarks below include.
 void BM_EmptyFrame(benchmark::State& state) {

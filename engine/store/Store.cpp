@@ -68,8 +68,9 @@ void Store::Close() { Slot().reset(); }
 Store::Store(std::string path, std::unique_ptr<StoreWriter> writer, std::vector<StoreEntry> entries)
     : path_(std::move(path)), writer_(std::move(writer)) {
   values_.reserve(entries.size());
-  for (auto& entry : entries) values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
+  for (auto& entry : entries) values_.insert_or_assign(std::move(entry.key), Held{std::move(entry.value), true});
   if (!writer_) return;
+  pending_.Reserve(kReservedChanges);
   hooks_.push_back(Engine::OnPhase(FramePhase::FrameEnd, [this] { OnFrameEnd(); }));
   // The app may be killed at any time once paused or going away, so those hand over at once.
   hooks_.push_back(Engine::PauseChanged().Subscribe([this](bool) { HandOver(); }));
@@ -80,42 +81,70 @@ Store::Store(std::string path, std::unique_ptr<StoreWriter> writer, std::vector<
 Store::~Store() {
   hooks_.clear();
   HandOver();
-  writer_.reset();  // commits what was handed over and joins the thread
+  writer_.reset();  // commits what was handed over and joins the thread; the batches point at our keys
 }
 
-void Store::Put(const std::string& key, StoreValue value) {
-  // Memory already holds what the file gets (pending or handed over), so an equal value needs no
-  // commit; callers that write every frame cost nothing while the value stays.
-  if (const auto it = values_.find(key); it != values_.end() && Same(it->second, value)) return;
-  if (writer_) pending_.Set(key, value);
-  values_.insert_or_assign(key, std::move(value));
+void Store::Put(std::string_view key, StoreValue value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    it = values_.try_emplace(std::string(key)).first;
+  } else if (it->second.present && Same(it->second.value, value)) {
+    // Memory already holds what the file gets (pending or handed over), so an equal value needs no
+    // commit; callers that write every frame cost nothing while the value stays.
+    return;
+  }
+  Held& slot = it->second;
+  if (writer_) Stage(it->first, slot, value);
+  slot.value = std::move(value);
+  slot.present = true;
 }
 
-void Store::SetInt(const std::string& key, int32_t value) { Put(key, value); }
-void Store::SetFloat(const std::string& key, float value) { Put(key, value); }
-void Store::SetString(const std::string& key, std::string value) { Put(key, std::move(value)); }
+void Store::Stage(const std::string& key, Held& slot, std::optional<StoreValue> change) {
+  if (slot.batch == batchNumber_) {
+    pending_.Replace(slot.change, std::move(change));
+    return;
+  }
+  slot.change = static_cast<uint32_t>(pending_.Add(key, std::move(change)));
+  slot.batch = batchNumber_;
+}
+
+void Store::SetInt(std::string_view key, int32_t value) { Put(key, value); }
+void Store::SetFloat(std::string_view key, float value) { Put(key, value); }
+void Store::SetString(std::string_view key, std::string value) { Put(key, std::move(value)); }
 
 template <class T>
-T Store::Read(const std::string& key, T def) const {
+T Store::Read(std::string_view key, T def) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return def;
-  const T* value = std::get_if<T>(&it->second);
+  if (it == values_.end() || !it->second.present) return def;
+  const T* value = std::get_if<T>(&it->second.value);
   return value ? *value : def;
 }
 
-int32_t Store::GetInt(const std::string& key, int32_t def) const { return Read(key, def); }
-float Store::GetFloat(const std::string& key, float def) const { return Read(key, def); }
-std::string Store::GetString(const std::string& key, std::string def) const { return Read(key, std::move(def)); }
+int32_t Store::GetInt(std::string_view key, int32_t def) const { return Read(key, def); }
+float Store::GetFloat(std::string_view key, float def) const { return Read(key, def); }
+std::string Store::GetString(std::string_view key, std::string def) const { return Read(key, std::move(def)); }
 
-bool Store::HasKey(const std::string& key) const { return values_.contains(key); }
+bool Store::HasKey(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it != values_.end() && it->second.present;
+}
 
-void Store::DeleteKey(const std::string& key) {
-  if (values_.erase(key) > 0 && writer_) pending_.Delete(key);
+void Store::DeleteKey(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it == values_.end() || !it->second.present) return;
+  it->second.present = false;
+  it->second.value = StoreValue();
+  if (writer_) Stage(it->first, it->second, std::nullopt);
 }
 
 void Store::DeleteAll() {
-  values_.clear();
-  if (writer_) pending_.DeleteAll();
+  for (auto& [key, slot] : values_) {
+    slot.present = false;
+    slot.value = StoreValue();
+  }
+  if (!writer_) return;
+  pending_.DeleteAll();
+  ++batchNumber_;
 }
 
 void Store::OnFrameEnd() {
@@ -126,7 +155,11 @@ void Store::OnFrameEnd() {
 
 void Store::HandOver() {
   if (!writer_ || pending_.empty()) return;
-  lastTicket_ = writer_->HandOver(std::exchange(pending_, StoreBatch()));
+  // The next batch starts with room for as many changes as this one had, so writes never grow it.
+  StoreBatch next;
+  next.Reserve(std::max(kReservedChanges, pending_.changes().size()));
+  lastTicket_ = writer_->HandOver(std::exchange(pending_, std::move(next)));
+  ++batchNumber_;
   ++handOvers_;
   sinceHandOver_ = 0.0;
 }
@@ -140,7 +173,9 @@ bool Store::Flush() {
 std::vector<StoreEntry> Store::Snapshot() const {
   std::vector<StoreEntry> entries;
   entries.reserve(values_.size());
-  for (const auto& [key, value] : values_) entries.push_back({key, value});
+  for (const auto& [key, slot] : values_) {
+    if (slot.present) entries.push_back({key, slot.value});
+  }
   std::sort(entries.begin(), entries.end(), [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
   return entries;
 }

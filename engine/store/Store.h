@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -49,15 +51,16 @@ class Store {
   Store& operator=(const Store&) = delete;
 
   /// A value equal to the one held (same type and bits) changes nothing and is not written again.
-  void SetInt(const std::string& key, int32_t value);
-  void SetFloat(const std::string& key, float value);
-  void SetString(const std::string& key, std::string value);
+  /// Writing a key the store has seen before costs one lookup and allocates nothing (but a string value).
+  void SetInt(std::string_view key, int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string value);
   /// The stored value, or `def` when the key is absent or holds another type.
-  int32_t GetInt(const std::string& key, int32_t def = 0) const;
-  float GetFloat(const std::string& key, float def = 0.0f) const;
-  std::string GetString(const std::string& key, std::string def = "") const;
-  bool HasKey(const std::string& key) const;
-  void DeleteKey(const std::string& key);
+  int32_t GetInt(std::string_view key, int32_t def = 0) const;
+  float GetFloat(std::string_view key, float def = 0.0f) const;
+  std::string GetString(std::string_view key, std::string def = "") const;
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
   void DeleteAll();
 
   /// Hands the pending changes over and blocks until they are committed; false when the commit failed
@@ -75,15 +78,33 @@ class Store {
   static std::unique_ptr<Store>& Slot();
   static Store& Install(std::unique_ptr<Store> store);
 
-  void Put(const std::string& key, StoreValue value);
+  /// A key's value and its change in the pending batch. A deleted key keeps its slot (absent), so the
+  /// key a batch points at lives as long as the store.
+  struct Held {
+    StoreValue value;
+    bool present = false;
+    uint32_t change = 0;  // position in pending_, valid while `batch` is the current batch number
+    uint64_t batch = 0;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+  };
+  using Table = std::unordered_map<std::string, Held, KeyHash, std::equal_to<>>;
+  /// Room for the changes of a busy frame, reserved in every batch.
+  static constexpr size_t kReservedChanges = 256;
+
+  void Put(std::string_view key, StoreValue value);
+  void Stage(const std::string& key, Held& slot, std::optional<StoreValue> change);
   template <class T>
-  T Read(const std::string& key, T def) const;
+  T Read(std::string_view key, T def) const;
   void HandOver();
   void OnFrameEnd();
 
   std::string path_;
-  std::unordered_map<std::string, StoreValue> values_;
+  Table values_;
   StoreBatch pending_;
+  uint64_t batchNumber_ = 1;
   std::unique_ptr<StoreWriter> writer_;
   uint64_t lastTicket_ = 0;
   uint64_t handOvers_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/store/StoreBatch.h"
 
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -9,7 +10,17 @@ void StoreBatch::Merge(StoreBatch&& later) {
     *this = std::move(later);
     return;
   }
-  for (auto& [key, change] : later.changes_) changes_[key] = std::move(change);
+  // Runs on the writer thread, only when batches queued up behind a slow or failed commit.
+  std::unordered_map<std::string_view, size_t> positions;
+  positions.reserve(changes_.size());
+  for (size_t i = 0; i < changes_.size(); ++i) positions.emplace(changes_[i].key, i);
+  for (auto& change : later.changes_) {
+    if (const auto it = positions.find(change.key); it != positions.end()) {
+      changes_[it->second].value = std::move(change.value);
+    } else {
+      changes_.push_back(std::move(change));
+    }
+  }
 }
 
 }  // namespace engine

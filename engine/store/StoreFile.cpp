@@ -107,7 +107,10 @@ StoreFile::Outcome StoreFile::TryOpen(const std::string& path, std::unique_ptr<S
                                       std::vector<StoreEntry>& entries, std::chrono::milliseconds busyTimeout,
                                       std::string& error) {
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // No connection mutex: the connection is used by one thread at a time (the opener, then the writer),
+  // and locking it around every column read was a fifth of the open of a large store.
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   file.reset(new StoreFile(db));
   if (rc != SQLITE_OK) {
     error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "StoreTestSupport.h"
+#include "engine/scene/Engine.h"
 
 using namespace engine;
 using store_test::DiskRows;
@@ -48,6 +49,28 @@ TEST_F(StoreFailedCommitTest, AFailedBatchReachesTheFileAtClose) {
 
   Store::Close();
   EXPECT_EQ(DiskRows(file), (std::map<std::string, std::string>{{"before", "int:1"}, {"progress", "int:7"}}));
+}
+
+// The batches that pile up behind a failed one go in one commit: per key, the newest change wins,
+// deletes included.
+TEST_F(StoreFailedCommitTest, BatchesBehindAFailedOneMergeKeyByKey) {
+  Store& store = Store::Open(dir);
+  store.SetInt("before", 1);
+  ASSERT_TRUE(store.Flush());
+
+  WriteLock lock(file);
+  store.SetInt("progress", 7);
+  store.SetInt("dropped", 1);
+  ASSERT_FALSE(store.Flush());
+  store.SetInt("progress", 8);
+  store.DeleteKey("before");
+  store.DeleteKey("dropped");
+  store.SetInt("after", 2);
+  Engine::PauseChanged().Emit(true);  // hands over without waiting
+  lock.Release();
+
+  Store::Close();
+  EXPECT_EQ(DiskRows(file), (std::map<std::string, std::string>{{"after", "int:2"}, {"progress", "int:8"}}));
 }
 
 // A paused game hands its batch over and may then be killed without another change: the writer must

@@ -155,13 +155,18 @@ TEST_F(StoreValuesTest, DeleteAllDropsOnlyWhatCameBefore) {
   store.SetInt("old pending", 2);
   store.DeleteAll();
   store.SetInt("new", 3);
+  // A key that was pending before DeleteAll starts a new change of its own, in the same batch.
+  store.SetInt("old pending", 4);
+  store.SetInt("old pending", 5);
   EXPECT_FALSE(store.HasKey("old flushed"));
   Store::Close();
 
   const auto snapshot = Store::Open(dir).Snapshot();
-  ASSERT_EQ(snapshot.size(), 1u);
+  ASSERT_EQ(snapshot.size(), 2u);
   EXPECT_EQ(snapshot[0].key, "new");
   EXPECT_TRUE(SameValue(int32_t{3}, snapshot[0].value));
+  EXPECT_EQ(snapshot[1].key, "old pending");
+  EXPECT_TRUE(SameValue(int32_t{5}, snapshot[1].value));
 }
 
 TEST_F(StoreValuesTest, CurrentWithNothingInstalledIsAWorkingMemoryStore) {

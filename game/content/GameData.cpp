@@ -90,6 +90,11 @@ LoadResult GameData::LoadCategoryDic() {
 const std::vector<std::string>& GameData::CategoryList() {
   return CurrentEntry(Language_categoryList, "category list");
 }
+bool GameData::HasClassicQuestions() {
+  const auto it = Language_categoryList.find(GameCommon::language());
+  return it != Language_categoryList.end() && !it->second.empty();
+}
+
 const GameData::CategoryLevels& GameData::CategoryLevel() {
   return CurrentEntry(Language_CategoryLevel, "category levels");
 }

@@ -35,6 +35,8 @@ class GameData : public engine::Component {
 
   /// The tables of the current language; empty (and logged) when it has none.
   static const std::vector<std::string>& CategoryList();
+  /// The current language has classic question banks (only the question languages do).
+  static bool HasClassicQuestions();
   static const CategoryLevels& CategoryLevel();
   static const CategoryBanks& categoryDic();
   /// The category's bank in the current language; an empty list for a category it lacks.

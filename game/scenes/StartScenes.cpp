@@ -17,6 +17,8 @@
 #include "game/outcome/CoinPanel.h"
 #include "game/outcome/EnergyPanel.h"
 #include "game/outcome/FamePanel.h"
+#include "game/play/classic/HintObject.h"
+#include "game/play/classic/LevelPieces.h"
 #include "game/shell/ButtonAnim.h"
 #include "game/shell/DialogLook.h"
 #include "game/shell/PanelManager.h"
@@ -33,6 +35,7 @@
 #include "game/shell/ThemePanel.h"
 #include "game/state/GameCommon.h"
 #include "game/shell/ScreenParts.h"
+#include "game/shell/StartNotice.h"
 #include "game/shell/ScreenCanvas.h"
 
 namespace game {
@@ -139,6 +142,14 @@ std::vector<engine::Node*> AddDecorations(engine::Node& canvas, int themeId) {
 }
 
 /// The play button: a group that the intro pops in, holding the pressable button with "PLAY" and the level.
+/// The toast that says why PLAY did not start, above everything else on the screen.
+void AddStartNotice(engine::Node& canvas) {
+  engine::Node& area = canvas.AddChild("Notice");
+  area.rect().anchoredPosition = {0.0f, -470.0f};
+  area.rect().sizeDelta = {760.0f, 120.0f};
+  area.AddComponent<StartNotice>().toast = &BuildHintObject(area);
+}
+
 engine::Node& AddPlayButton(engine::Node& canvas, int themeId, StartPlay play) {
   const StartLook look = LookFor(themeId);
   engine::Node& group = canvas.AddChild("PlayBtn");
@@ -254,6 +265,7 @@ void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
   // Counters lifted by a reward draw over the panels' mask.
   secondHigh->SetAsLastSibling();
   coins.highSorting->SetAsLastSibling();
+  AddStartNotice(canvas);
 
   scene.root().AddChild("GameCommon").AddComponent<GameCommon>();
   auto& start = scene.root().AddChild("StartGame").AddComponent<StartGame>();

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/content/GameData.h"
 #include "game/experiments/FreeCoinsTest.h"
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/PlaceholderText.h"
@@ -12,6 +13,7 @@
 #include "game/shell/CutAnim.h"
 #include "game/shell/PanelManager.h"
 #include "game/shell/ShoppingPanel.h"
+#include "game/shell/StartNotice.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -34,6 +36,13 @@ void PlayBtn::Wire(engine::Button& button, bool alternatePlay) {
 }
 
 void PlayBtn::OnClick() {
+  // A language without classic banks has no category to roll: nothing is charged, and the player
+  // learns which languages have them.
+  if (!GameData::HasClassicQuestions()) {
+    AudioManager::Play(&AudioManager::click);
+    StartNotice::Post(StartNotice::NoClassicQuestions());
+    return;
+  }
   if (GameCommon::totalCoin() >= kLevelPrice) {
     PayCoins(kLevelPrice);
     AudioManager::Play(&AudioManager::playbtnclick);

@@ -150,6 +150,7 @@ void RollingPanel::SetItemsEnabled(bool enabled) {
 void RollingPanel::Rolling() {
   category.clear();
   UpdateCategoryList();
+
   SetItemsEnabled(false);
   for (const std::string& open : unlock_Category) engine::Log::Debug(open);
   category = GetRandom(unlock_Category, static_cast<int>(items.size()));

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -52,6 +53,14 @@ constexpr double kReloadTime = 2.0;
 constexpr int kNoExperiment = -1;
 
 /// The packaged text of `key` in `language`, read from the sources the build copies.
+/// The UI text files a language ships: the service must have loaded every one of them.
+size_t SourceFiles(const std::string& language) {
+  size_t n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(test_support::SourceDir() + "/assets/localization/" + language))
+    n += entry.path().extension() == ".json" ? 1 : 0;
+  return n;
+}
+
 std::string SourceText(const std::string& language, const std::string& key) {
   std::ifstream in(test_support::SourceDir() + "/assets/localization/" + language + "/common.json");
   const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
@@ -202,7 +211,7 @@ TEST_P(AlternateOnlyLanguage, ReloadsTheAlternateStartInThatLanguage) {
   RunFor(kReloadTime);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "NewStart2");
   EXPECT_EQ(game::GameCommon::language(), language);
-  EXPECT_EQ(game::LanguageService::Files.size(), 5u) << language;
+  EXPECT_EQ(game::LanguageService::Files.size(), SourceFiles(language)) << language;
   EXPECT_EQ(PlayLabel(), SourceText(language, "home_play"));
   EXPECT_EQ(game::LanguageService::GetStringByKey("home_tagline"), SourceText(language, "home_tagline"));
 }

@@ -13,18 +13,22 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
+#include "engine/res/Paths.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/GameData.h"
 #include "game/experiments/NewGameTest.h"
+#include "game/i18n/LanguageService.h"
 #include "game/profile/RecordData.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/CutAnim.h"
 #include "game/shell/PanelManager.h"
 #include "game/shell/StartGame.h"
+#include "game/shell/StartNotice.h"
 #include "game/shell/ThemePanel.h"
 #include "game/shell/UITheme.h"
 #include "game/state/GameCommon.h"
@@ -55,6 +59,8 @@ class StartScreenTest : public ::testing::Test {
     Audio::Begin(AudioOutput::Silent, test_support::BuiltAssets());
     Audio::UseBackend(std::make_unique<test_support::RecordingAudio>(clips));
     WallClock::Pin(At(2024, 3, 10, 12, 0));
+    // English has classic banks, the other languages none, as in the shipped content.
+    game::GameData::Language_categoryList = {{"English", {"Animal", "Food", "Sport"}}};
     SceneManager::ClearRegistry();
     game::RegisterGameScenes();
     panel_test::RegisterBootStandIn();
@@ -318,6 +324,28 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"AlternateIsFree", "NewStart", 1, 0, "NewGame", 0},
                       PlayCase{"AlternateSecondTheme", "NewStart2", 1, 35, "NewGame2", 35}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// A language without classic banks cannot start a classic level: PLAY charges nothing, stays, and
+// says which languages have the questions; a level screen reached anyway sends the player home.
+TEST_F(StartScreenTest, ClassicPlayInALanguageWithoutBanksIsNotChargedAndSaysWhy) {
+  MPlayerPrefs::SetInt("ThemeType", 0);
+  MPlayerPrefs::SetString("Language", "Japanese");
+  game::GameCommon::SetCoin(300);
+  Paths::SetAssetsDir(test_support::BuiltAssets());
+  game::LanguageService::ReadJsonFiles();
+  Boot("Start");
+  Tap("Canvas/PlayBtn/Button");
+  RunFor(1.5);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Start");
+  EXPECT_EQ(game::GameCommon::totalCoin(), 300);
+  const Node* toast = SceneManager::FindNode("Canvas/Notice/HintObject");
+  ASSERT_NE(toast, nullptr);
+  EXPECT_TRUE(toast->activeInHierarchy());
+  const std::string said = game::StartNotice::NoClassicQuestions();
+  EXPECT_NE(said.find("ポルトガル"), std::string::npos) << "in the player's language: " << said;
+  ASSERT_NE(game::ShoppingPanel::single, nullptr);
+  EXPECT_FALSE(game::ShoppingPanel::single->node().activeInHierarchy()) << "no shop for a level that cannot start";
+}
 
 TEST_F(StartScreenTest, BackKeyAsksToQuit) {
   MPlayerPrefs::SetInt("ThemeType", 1);

@@ -1,0 +1,42 @@
+#include "game/shell/StartNotice.h"
+
+#include "engine/core/Log.h"
+#include "game/i18n/LanguageService.h"
+#include "game/play/classic/HintObject.h"
+
+namespace game {
+
+void StartNotice::Post(const std::string& text) {
+  engine::Log::Info("Notice: " + text);
+  if (single && single->toast) {
+    single->Show(text);
+  } else {
+    pending_ = text;
+  }
+}
+
+std::string StartNotice::NoClassicQuestions() {
+  return LanguageService::GetStringByKey(
+      "classic_no_questions",
+      "Classic questions are in English, Spanish, German, Portuguese and French. Pick one of them in Settings to play.");
+}
+
+void StartNotice::Awake() { single = this; }
+
+void StartNotice::Start() {
+  if (pending_.empty()) return;
+  Show(pending_);
+  pending_.clear();
+}
+
+void StartNotice::OnDestroy() {
+  if (single == this) single = nullptr;
+}
+
+void StartNotice::Show(const std::string& text) {
+  if (!toast) return;
+  toast->SetText(text);
+  toast->Show(kSeconds);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+// The start screen's notice toast: tells the player why something they asked for did not happen
+// (PLAY in a language without classic questions). A notice posted while no start screen is up waits
+// for the next one.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class HintObject;
+
+class StartNotice : public engine::Component {
+ public:
+  static inline StartNotice* single = nullptr;
+  static constexpr float kSeconds = 3.5f;
+  HintObject* toast = nullptr;
+
+  /// Shows `text` on the start screen now, or as soon as one starts.
+  static void Post(const std::string& text);
+  /// The notice for a classic level that cannot start in the current language.
+  static std::string NoClassicQuestions();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void Show(const std::string& text);
+  static inline std::string pending_;
+};
+
+}  // namespace game

@@ -39,22 +39,27 @@ void NewPassBox::SetBoxProgress(int p) { FillTo(p, 0.0f, 0.25f); }
 
 void NewPassBox::FillTo(int p, float delay, float duration) {
   progress = p;
-  auto settle = [this, p] {
-    ShowProgressText(p);
-    if (progress == kSteps) {
-      ShowBox();
-    } else {
-      ShowButtons();
-    }
-  };
   if (!progressImg) {
-    settle();
+    Settle(p);
     return;
   }
-  engine::Tweens::FillAmount(*progressImg, static_cast<float>(p) / kSteps, duration)
-      .Delay(delay)
-      .Ease(engine::Ease::OutQuad)
-      .OnComplete(settle);
+  StartSequence(FillFlow(p, delay, duration), "Fill");
+}
+
+engine::Sequence NewPassBox::FillFlow(int p, float delay, float duration) {
+  const engine::Tween fill = engine::Tweens::FillAmount(*progressImg, static_cast<float>(p) / kSteps, duration)
+                                 .Delay(delay)
+                                 .Ease(engine::Ease::OutQuad);
+  if (co_await fill == engine::TweenEnd::Completed) Settle(p);
+}
+
+void NewPassBox::Settle(int p) {
+  ShowProgressText(p);
+  if (progress == kSteps) {
+    ShowBox();
+  } else {
+    ShowButtons();
+  }
 }
 
 void NewPassBox::ShowBox() {
@@ -77,10 +82,9 @@ engine::Sequence NewPassBox::OpenSequence() {
     GetReward();
     co_return;
   }
-  engine::Tweens::Scale(*coinObj, 1.0f, 0.3f).OnComplete([this] {
-    Invoke("ResetBoxAnim", 0.5, [this] { ResetBoxAnim(); });
-    GetReward();
-  });
+  if (co_await engine::Tweens::Scale(*coinObj, 1.0f, 0.3f) != engine::TweenEnd::Completed) co_return;
+  Invoke("ResetBoxAnim", 0.5, [this] { ResetBoxAnim(); });
+  GetReward();
 }
 
 void NewPassBox::GetReward() {

@@ -55,6 +55,8 @@ class NewPassBox : public engine::Component {
  private:
   void ShowProgressText(int p);
   void FillTo(int p, float delay, float duration);
+  engine::Sequence FillFlow(int p, float delay, float duration);
+  void Settle(int p);
   engine::Sequence OpenSequence();
 };
 

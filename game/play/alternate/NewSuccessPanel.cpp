@@ -70,9 +70,9 @@ void NewSuccessPanel::SetFameIcon() {
 
 void NewSuccessPanel::Open() {
   SetFameIcon();
+  node().SetActive(true);  // first: the box's flow runs as a sequence of the shown panel
   if (smallBox) smallBox->SetBoxProgress();
   AudioManager::Play(&AudioManager::tongguan);
-  node().SetActive(true);
   if (salute) salute->Play();
 }
 

@@ -4,15 +4,18 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 class Image;
+class Node;
 class Text;
 }  // namespace engine
 
 namespace game {
 
+struct DialogLook;
 struct Expert;
 
 class ExpertCardView : public engine::Component {
@@ -30,5 +33,8 @@ class ExpertCardView : public engine::Component {
   /// Redraws the held count after a card was added.
   void UpdateCard();
 };
+
+/// A card of 250 × 290 named `name` at `pos` under `parent`, in the dialogs' look.
+ExpertCardView& AddExpertCardView(engine::Node& parent, const char* name, engine::Vec2 pos, const DialogLook& look);
 
 }  // namespace game

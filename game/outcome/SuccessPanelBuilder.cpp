@@ -84,27 +84,11 @@ PassBox& BuildPassBox(engine::Node& parent, const char* name, engine::Vec2 pos, 
   passBox.timesText->outlines[0] = {true, engine::Color::Hex(0x2b1d5c), {3.0f, -3.0f}};
   passBox.card = &card;
 
-  engine::Node& box = bodyNode.AddChild("Box");
-  box.rect().sizeDelta = {300.0f, 300.0f};
-  const ChestColors colors = ChestColors::Wooden(look);
-  // The chest's own lid becomes the closed picture of the liftable hat, at the hat's place.
-  engine::Node& chest = AddChest(box, "Chest", {0.0f, PassBox::kHatClosed.y - 52.0f * kChestScale}, kChestScale, colors);
-  engine::Node& hat = box.AddChild("Hat");
-  hat.rect().anchoredPosition = PassBox::kHatClosed;
-  hat.rect().sizeDelta = {300.0f, 100.0f};
-  engine::Node& closedLid = *chest.Find("Lid");
-  closedLid.SetParent(hat);
-  closedLid.rect().anchoredPosition = {0.0f, 0.0f};
-  closedLid.rect().localScale = {kChestScale, kChestScale};
-  passBox.hat1 = &closedLid.AddComponent<engine::CanvasGroup>();
-  engine::Node& openLid = AddRoundedBox(hat, "OpenLid", {18.0f, 10.0f}, {216.0f * kChestScale, 64.0f * kChestScale},
-                                        26.0f * kChestScale, colors.body);
-  openLid.rect().localRotation = -14.0f;
-  AddImage(openLid, "Band", "", {0.0f, 0.0f}, {216.0f * kChestScale, 18.0f * kChestScale}, colors.band);
-  passBox.hat2 = &openLid.AddComponent<engine::CanvasGroup>();
-  passBox.hat2->alpha = 0.0f;
-  passBox.box = &box;
-  passBox.hat = &hat;
+  const GiftBox gift = AddGiftBox(bodyNode, PassBox::kHatClosed, kChestScale, ChestColors::Wooden(look));
+  passBox.hat1 = gift.hat1;
+  passBox.hat2 = gift.hat2;
+  passBox.box = gift.box;
+  passBox.hat = gift.hat;
 
   passBox.canvasGroup = &body;
   passBox.button = &MakeTappable(bodyNode, {320.0f, 420.0f});
@@ -149,19 +133,6 @@ void BuildRewardRow(SuccessPanel& panel, engine::Node& contents, const DialogLoo
   panel.fameText = &AddText(row, "FameText", "X 0", {270.0f, 0.0f}, {230.0f, 100.0f}, 66, engine::Color::White());
 }
 
-ExpertCardView& BuildCard(engine::Node& parent, const char* name, engine::Vec2 pos, const DialogLook& look) {
-  engine::Node& card = AddRoundedBox(parent, name, pos, {250.0f, 290.0f}, 36.0f, look.cardShadow);
-  auto& view = card.AddComponent<ExpertCardView>();
-  AddRoundedBox(card, "Inner", {0.0f, 20.0f}, {220.0f, 220.0f}, 28.0f, look.card);
-  view.head = &AddImage(card, "Head", "", {0.0f, 30.0f}, {180.0f, 180.0f}, engine::Color::White(), true);
-  // The name plate takes the colour of the expert's quality.
-  view.cardBase = &AddImage(card, "Base", "", {0.0f, -108.0f}, {220.0f, 54.0f});
-  view.nameText = &AddText(card, "Name", "", {0.0f, -108.0f}, {215.0f, 50.0f}, 32, engine::Color::White());
-  view.nameText->outlines[0] = {true, engine::Color::Hex(0x2b1d5c), {2.0f, -2.0f}};
-  view.partsText = &AddText(card, "Count", "", {90.0f, 115.0f}, {90.0f, 50.0f}, 34, look.text);
-  return view;
-}
-
 void BuildGoldenBox(GoldenBox& golden, engine::Node& section, const DialogLook& look) {
   engine::CanvasGroup& bar = AddGroup(section, "Progress", {0.0f, 0.0f}, {900.0f, 260.0f});
   bar.alpha = 0.0f;
@@ -188,8 +159,8 @@ void BuildGoldenBox(GoldenBox& golden, engine::Node& section, const DialogLook& 
   engine::CanvasGroup& reward = AddGroup(section, "Reward", {0.0f, 0.0f}, {900.0f, 300.0f});
   reward.alpha = 0.0f;
   golden.reward = &reward;
-  golden.card1 = &BuildCard(reward.node(), "Card1", {-150.0f, 0.0f}, look);
-  golden.card2 = &BuildCard(reward.node(), "Card2", {150.0f, 0.0f}, look);
+  golden.card1 = &AddExpertCardView(reward.node(), "Card1", {-150.0f, 0.0f}, look);
+  golden.card2 = &AddExpertCardView(reward.node(), "Card2", {150.0f, 0.0f}, look);
   golden.ease = SineCurve(0.5f);
 }
 

@@ -29,6 +29,7 @@
 #include "game/play/classic/Option.h"
 #include "game/play/classic/RollingPanel.h"
 #include "game/play/classic/bravo.h"
+#include "game/shell/StarAnim.h"
 #include "game/shell/ButtonAnim.h"
 #include "game/shell/DialogLook.h"
 #include "game/shell/GameLayout.h"
@@ -116,6 +117,7 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
   engine::Node& background = canvas.AddChild("Background");
   background.rect().Stretch();
   background.AddComponent<engine::Image>().color = look.background;
+  if (themeId == 1) AddStarAnim(canvas);
   AddTopBar(screen, look, themeId, classic);
 
   engine::Node& progress = canvas.AddChild("ProgressChip");

@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/daily/DailyBox.h"
+#include "game/daily/DailyPanel.h"
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/ToggleGroupManager.h"
 #include "game/outcome/CoinPanel.h"
@@ -28,6 +30,7 @@
 #include "game/shell/SettingPanel.h"
 #include "game/shell/ShoppingPanel.h"
 #include "game/shell/SparkBurst.h"
+#include "game/shell/StarAnim.h"
 #include "game/shell/StartAnim_theme1.h"
 #include "game/shell/StartAnim_theme2.h"
 #include "game/shell/StartGame.h"
@@ -54,7 +57,6 @@ constexpr engine::Vec2 kPlayPos{0.0f, -250.0f};
 constexpr engine::Vec2 kPlaySize{700.0f, 250.0f};
 constexpr float kCounterY = 860.0f;
 constexpr float kCounterX = 330.0f;
-constexpr float kStarWrap = StartAnim_theme2::kStarWrap;
 constexpr int kSparksPerLetter = 8;
 
 struct Decoration {
@@ -203,15 +205,11 @@ void AddIntroTheme2(engine::Node& canvas, engine::Node& stars, engine::Node& tit
                     std::vector<engine::Node*> things) {
   constexpr int kTheme = 1;
   auto& intro = canvas.AddComponent<StartAnim_theme2>();
-  for (int i = 0; i < 2; ++i) {
-    engine::Image& band = AddImage(stars, "BgStar" + std::to_string(i + 1), Art(kTheme, "bgstar"),
-                                     {kStarWrap * static_cast<float>(i), 0.0f}, {kStarWrap, 1920.0f});
-    (i == 0 ? intro.bgstar1 : intro.bgstar2) = &band.node();
-  }
   constexpr std::array<engine::Vec2, 3> kStarPlaces{{{-440.0f, -230.0f}, {450.0f, -260.0f}, {0.0f, 200.0f}}};
-  for (size_t i = 0; i < kStarPlaces.size(); ++i) {
-    intro.starImg[i] = &AddImage(title, "Star" + std::to_string(i), Art(kTheme, "star"), kStarPlaces[i], {80.0f, 80.0f});
-  }
+  const StarField field = AddStarField(stars, title, kStarPlaces);
+  intro.bgstar1 = field.bgstar1;
+  intro.bgstar2 = field.bgstar2;
+  intro.starImg = field.starImg;
   intro.ribbon = &AddRibbon(title, kTheme);
   engine::Image& line = AddImage(title, "Line", Art(kTheme, "line"), {0.0f, -275.0f}, {760.0f, 40.0f});
   line.fillMethod = engine::FillMethod::Horizontal;
@@ -261,6 +259,13 @@ void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
   AddQuitPanel(canvas, themeId);
   AddSettingPanel(canvas, themeId);
   AddShoppingPanel(canvas, themeId);
+  // The alternate play signs in on the calendar; the classic play, which collects expert cards,
+  // opens the gift box.
+  if (play == StartPlay::Alternate) {
+    AddDailyPanel(canvas, themeId);
+  } else {
+    AddDailyBox(canvas, themeId);
+  }
   AddPanelManager(canvas);
   // Counters lifted by a reward draw over the panels' mask.
   secondHigh->SetAsLastSibling();

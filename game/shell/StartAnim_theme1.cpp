@@ -1,6 +1,5 @@
 #include "game/shell/StartAnim_theme1.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -37,7 +36,7 @@ engine::Sequence StartAnim_theme1::Intro() {
 
 engine::Sequence StartAnim_theme1::ThingsAnim() {
   co_await start_intro::PopDecorations(&things, &scale, playbtn, expertbtn);
-  engine::Log::Debug("CHECK DAILY");
+  start_intro::StartupCheck(true);
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/shell/StartAnim_theme2.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -26,8 +25,9 @@ engine::Sequence StartAnim_theme2::Intro() {
   for (size_t i = 0; i < alpImg.size(); ++i) co_await start_intro::DropLetter(*alpImg[i], homes_[i]);
   StartSequence(LineAnim());
   co_await engine::Wait(start_intro::kTitlePause);
+  start_intro::StartupCheck(false);
   StartSequence(start_intro::PopDecorations(&things, &scale, playbtn, expertbtn));
-  StartSequence(StarShimmer());
+  StartSequence(start_intro::StarShimmer(starImg));
 }
 
 engine::Sequence StartAnim_theme2::LineAnim() {
@@ -41,28 +41,10 @@ engine::Sequence StartAnim_theme2::LineAnim() {
   }
 }
 
-engine::Sequence StartAnim_theme2::StarShimmer() {
-  if (!starImg[0]) co_return;
-  for (;;) {
-    for (float to : {1.0f, 0.0f}) {
-      for (size_t i = 0; i < starImg.size(); ++i) {
-        if (starImg[i]) engine::Tweens::Fade(*starImg[i], to, kShimmerFade).Delay(kShimmerDelays[i]);
-      }
-      co_await engine::Wait(kShimmerFade);
-    }
-  }
-}
-
 void StartAnim_theme2::Update() {
   if (!bgstar1 || !bgstar2) return;
-  ScrollStar(*bgstar1);
-  ScrollStar(*bgstar2);
-}
-
-void StartAnim_theme2::ScrollStar(engine::Node& bgstar) const {
-  engine::Vec2& at = bgstar.rect().anchoredPosition;
-  at.x -= ds * engine::Time::deltaTime;
-  if (at.x <= -kStarWrap) at = {kStarWrap, 0.0f};
+  start_intro::ScrollStar(*bgstar1, ds);
+  start_intro::ScrollStar(*bgstar2, ds);
 }
 
 }  // namespace game

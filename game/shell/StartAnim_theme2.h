@@ -1,6 +1,7 @@
 // The intro of the start screens of theme id 1: the ribbon fills, the title letters fall into place,
-// the star line draws itself and its star starts to blink, the decorations and buttons pop in; the
-// star images twinkle and the two sparkle backgrounds scroll sideways for as long as the screen shows.
+// the star line draws itself and its star starts to blink, the start-up check runs, the decorations
+// and buttons pop in; the star images twinkle and the two sparkle backgrounds scroll sideways for as
+// long as the screen shows.
 #pragma once
 
 #include <array>
@@ -22,10 +23,6 @@ class StartAnim_theme2 : public engine::Component {
   static constexpr float kLetterWait = 0.4f;
   static constexpr float kLineFill = 0.35f;
   static constexpr float kLineStarFrame = 1.0f;
-  static constexpr float kShimmerFade = 2.0f;
-  static constexpr std::array<float, 3> kShimmerDelays{0.0f, 0.8f, 1.6f};
-  /// A background that has scrolled this far left moves to the same distance on the right.
-  static constexpr float kStarWrap = 2177.0f;
 
   engine::Image* ribbon = nullptr;
   std::vector<engine::Node*> alpImg;
@@ -51,8 +48,6 @@ class StartAnim_theme2 : public engine::Component {
  private:
   engine::Sequence Intro();
   engine::Sequence LineAnim();
-  engine::Sequence StarShimmer();
-  void ScrollStar(engine::Node& bgstar) const;
 
   std::vector<engine::Vec2> homes_;
 };

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "game/daily/DailyBox.h"
+#include "game/daily/DailyPanel.h"
 
 namespace game::start_intro {
 namespace {
@@ -68,6 +71,33 @@ engine::Sequence PopDecorations(const std::vector<engine::Node*>* things, const 
   }
   if (playbtn) engine::Tweens::Scale(*playbtn, 1.0f, kButtonPop).Ease(engine::Ease::OutBack).Delay(kPlayDelay);
   if (expertbtn) engine::Tweens::Scale(*expertbtn, 1.0f, kButtonPop).Ease(engine::Ease::OutBack).Delay(kExpertDelay);
+}
+
+engine::Sequence StarShimmer(std::array<engine::Image*, 3> starImg) {
+  if (!starImg[0]) co_return;
+  for (;;) {
+    for (float to : {1.0f, 0.0f}) {
+      for (size_t i = 0; i < starImg.size(); ++i) {
+        if (starImg[i]) engine::Tweens::Fade(*starImg[i], to, kShimmerFade).Delay(kShimmerDelays[i]);
+      }
+      co_await engine::Wait(kShimmerFade);
+    }
+  }
+}
+
+void ScrollStar(engine::Node& bgstar, float ds) {
+  engine::Vec2& at = bgstar.rect().anchoredPosition;
+  at.x -= ds * static_cast<float>(engine::Time::deltaTime);
+  if (at.x <= -kStarWrap) at = {kStarWrap, 0.0f};
+}
+
+void StartupCheck(bool logDaily) {
+  if (logDaily) engine::Log::Debug("CHECK DAILY");
+  if (DailyBox::single) {
+    DailyBox::single->Show();
+  } else if (DailyPanel::single) {
+    DailyPanel::single->Show();
+  }
 }
 
 }  // namespace game::start_intro

@@ -2,6 +2,7 @@
 // fills, and the decorations and buttons that pop in.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,6 +26,11 @@ inline constexpr float kThingOvershoot = 1.1f;
 /// The ribbon's fill grows by this much per second.
 inline constexpr float kRibbonSpeed = 5.0f;
 
+inline constexpr float kShimmerFade = 2.0f;
+inline constexpr std::array<float, 3> kShimmerDelays{0.0f, 0.8f, 1.6f};
+/// A star background that has scrolled this far left moves to the same distance on the right.
+inline constexpr float kStarWrap = 2177.0f;
+
 /// How far above its place a letter starts: 1150 units, more on screens taller than 16:9.
 float LetterRise();
 
@@ -44,5 +50,16 @@ engine::Sequence DropLetter(engine::Node& letter, engine::Vec2 home);
 /// buttons (each when present).
 engine::Sequence PopDecorations(const std::vector<engine::Node*>* things, const std::vector<engine::Vec2>* scale,
                                 engine::Node* playbtn, engine::Node* expertbtn);
+
+/// Without end: the star images fade in one after another, then out the same way (nothing without
+/// a first star).
+engine::Sequence StarShimmer(std::array<engine::Image*, 3> starImg);
+/// Moves a star background left by `ds` per second, back to the right once it has left the screen.
+void ScrollStar(engine::Node& bgstar, float ds);
+
+/// The check at the end of a start screen's intro. A due update notice would come first here and the
+/// daily reward after its dismissal; with no update notice in the game the daily reward comes at once:
+/// the gift box when the screen holds one, otherwise the calendar. Each stays hidden on the same day.
+void StartupCheck(bool logDaily);
 
 }  // namespace game::start_intro

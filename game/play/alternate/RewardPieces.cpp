@@ -1,6 +1,7 @@
 #include "game/play/alternate/RewardPieces.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/play/alternate/Salute.h"
@@ -53,6 +54,31 @@ engine::Node& AddChest(engine::Node& parent, const char* name, engine::Vec2 pos,
   engine::Node& lid = AddRoundedBox(chest, "Lid", {0.0f, 52.0f}, {216.0f, 64.0f}, 26.0f, colors.dark);
   AddImage(lid, "Band", "", {0.0f, 0.0f}, {216.0f, 18.0f}, colors.band);
   return chest;
+}
+
+GiftBox AddGiftBox(engine::Node& parent, engine::Vec2 hatPlace, float scale, const ChestColors& colors) {
+  GiftBox gift;
+  engine::Node& box = parent.AddChild("Box");
+  box.rect().sizeDelta = {300.0f, 300.0f};
+  // The chest's own lid becomes the closed picture of the liftable hat, at the hat's place.
+  engine::Node& chest = AddChest(box, "Chest", {0.0f, hatPlace.y - 52.0f * scale}, scale, colors);
+  engine::Node& hat = box.AddChild("Hat");
+  hat.rect().anchoredPosition = hatPlace;
+  hat.rect().sizeDelta = {300.0f, 100.0f};
+  engine::Node& closedLid = *chest.Find("Lid");
+  closedLid.SetParent(hat);
+  closedLid.rect().anchoredPosition = {0.0f, 0.0f};
+  closedLid.rect().localScale = {scale, scale};
+  gift.hat1 = &closedLid.AddComponent<engine::CanvasGroup>();
+  engine::Node& openLid =
+      AddRoundedBox(hat, "OpenLid", {18.0f, 10.0f}, {216.0f * scale, 64.0f * scale}, 26.0f * scale, colors.body);
+  openLid.rect().localRotation = -14.0f;
+  AddImage(openLid, "Band", "", {0.0f, 0.0f}, {216.0f * scale, 18.0f * scale}, colors.band);
+  gift.hat2 = &openLid.AddComponent<engine::CanvasGroup>();
+  gift.hat2->alpha = 0.0f;
+  gift.box = &box;
+  gift.hat = &hat;
+  return gift;
 }
 
 std::vector<LidPose> ChestOpeningPoses() {

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class CanvasGroup;
 class Image;
 class Node;
 class Text;
@@ -34,6 +35,17 @@ struct ChestColors {
 /// A chest of 220 × 200 × `scale`: body, band, lock and, drawn last, a lid "Lid" at local (0, 52).
 engine::Node& AddChest(engine::Node& parent, const char* name, engine::Vec2 pos, float scale,
                        const ChestColors& colors);
+
+/// A gift box that can open: "Box" of 300 × 300 holding the chest of AddChest at `scale` and its lid
+/// as the closed picture (`hat1`) of a liftable "Hat" at `hatPlace`, with the open lid (`hat2`, clear)
+/// beside it.
+struct GiftBox {
+  engine::Node* box = nullptr;
+  engine::Node* hat = nullptr;
+  engine::CanvasGroup* hat1 = nullptr;
+  engine::CanvasGroup* hat2 = nullptr;
+};
+GiftBox AddGiftBox(engine::Node& parent, engine::Vec2 hatPlace, float scale, const ChestColors& colors);
 
 /// One pose of a chest lid while the chest opens.
 struct LidPose {

@@ -28,6 +28,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/daily/DailyDays.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/TextFont.h"
@@ -37,6 +38,7 @@
 #include "game/shell/PanelManager.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
+#include "game/state/TolerantDate.h"
 #include "tests/game/shell/PanelTestScene.h"
 #include "tests/support/TestPaths.h"
 
@@ -72,6 +74,8 @@ class LanguagePanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Store::UseInMemory();
+    // Signed in today, so the start screens open without the daily reward in front.
+    game::MPlayerPrefs::SetString(game::DailyDays::kDate, game::TolerantDate::Write(game::TolerantDate::Now()));
     Input::Reset();
     Paths::SetAssetsDir(test_support::BuiltAssets());
     Audio::Begin(AudioOutput::Silent, test_support::BuiltAssets());

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
+#include "game/daily/DailyDays.h"
 #include "game/experiments/NewGameTest.h"
 #include "game/i18n/LanguageService.h"
 #include "game/profile/RecordData.h"
@@ -61,6 +62,8 @@ class StartScreenTest : public ::testing::Test {
     WallClock::Pin(At(2024, 3, 10, 12, 0));
     // English has classic banks, the other languages none, as in the shipped content.
     game::GameData::Language_categoryList = {{"English", {"Animal", "Food", "Sport"}}};
+    // Signed in today, so the start screens open without the daily reward in front.
+    MPlayerPrefs::SetString(game::DailyDays::kDate, "2024/03/10 11:00:00");
     SceneManager::ClearRegistry();
     game::RegisterGameScenes();
     panel_test::RegisterBootStandIn();

@@ -1,0 +1,41 @@
+#include "game/i18n/PlaceholderText.h"
+#include "game/daily/DailyReward.h"
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+namespace {
+
+engine::Color Tinted(engine::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+}  // namespace
+
+void DailyReward::SetDailyReward(int reward) {
+  if (rewardCount) rewardCount->text = FormatText("x{0}", {std::to_string(reward)});
+}
+
+void DailyReward::SetToday() {
+  if (dayText) dayText->node().SetActive(false);
+  if (todayText) todayText->node().SetActive(true);
+  PaintBackground(todayImg);
+}
+
+void DailyReward::SetPastDay() {
+  PaintBackground(Tinted(dayImg, kPastTint));
+  if (gou) gou->node().SetActive(true);
+  if (coin) coin->color = Tinted(engine::Color::White(), kPastTint);
+  if (rewardCount) rewardCount->node().SetActive(false);
+}
+
+void DailyReward::PaintBackground(engine::Color color) {
+  if (!bgImg) return;
+  for (size_t i = 0; i < bgImg->childCount(); ++i) {
+    if (auto* image = bgImg->child(i)->GetComponent<engine::Image>()) image->color = color;
+  }
+}
+
+}  // namespace game

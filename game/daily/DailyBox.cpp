@@ -11,7 +11,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdService.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AdRewards.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/daily/DailyDays.h"
 #include "game/experts/Expert.h"
@@ -43,6 +44,8 @@ void GiveCard(const Expert& expert, ExpertCardView* view) {
 
 void DailyBox::Awake() {
   single = this;
+  rewardPlugs_.push_back(AdRewards::Plug(kCoinRewardType, [this] { OnFinishRewardWithCoin(); }));
+  rewardPlugs_.push_back(AdRewards::Plug(kCardRewardType, [this] { OnFinishRewardWithCard(); }));
   if (coinAd) clicks_.push_back(coinAd->onClick.Subscribe([this] { WatchADS_Coin(); }));
   if (cardAd) clicks_.push_back(cardAd->onClick.Subscribe([this] { WatchADS_Card(); }));
   for (engine::Button* get : {getAd, getNoAd}) {
@@ -165,17 +168,17 @@ void DailyBox::SetData() {
 
 void DailyBox::ShowButton() {
   engine::Log::Debug("Show button");
-  const bool video = AdService::Current().IsRewardedVideoLoaded();
+  const bool video = AdManager::rewardedAdIsLoaded();
   if (ADButton) ADButton->SetActive(video);
   if (NoAdButton) NoAdButton->SetActive(!video);
   AnalyticsMsg::Report_DailyAD(video ? 1 : 0);
 }
 
 void DailyBox::WatchADS_Coin() {
-  if (wasGetRewardCoin || isClose || !AdService::Current().IsRewardedVideoLoaded()) return;
+  if (wasGetRewardCoin || isClose || !AdManager::rewardedAdIsLoaded()) return;
   wasGetRewardCoin = true;
   if (coinbtn) coinbtn->SetGrey();
-  AdService::Current().UserChoseToWatchAd(kCoinRewardType);
+  AdManager::UserChoseToWatchAd(kCoinRewardType);
   AnalyticsMsg::Report_RewardAd("coins");
 }
 
@@ -185,10 +188,10 @@ void DailyBox::OnFinishRewardWithCoin() {
 }
 
 void DailyBox::WatchADS_Card() {
-  if (wasGetRewardCard || isClose || !AdService::Current().IsRewardedVideoLoaded()) return;
+  if (wasGetRewardCard || isClose || !AdManager::rewardedAdIsLoaded()) return;
   wasGetRewardCard = true;
   if (cardbtn) cardbtn->SetGrey();
-  AdService::Current().UserChoseToWatchAd(kCardRewardType);
+  AdManager::UserChoseToWatchAd(kCardRewardType);
   AnalyticsMsg::Report_RewardAd("card");
 }
 
@@ -207,7 +210,7 @@ void DailyBox::OnFinishRewardWithCard() {
 }
 
 void DailyBox::SetButtonState() {
-  const bool video = AdService::Current().IsRewardedVideoLoaded();
+  const bool video = AdManager::rewardedAdIsLoaded();
   const auto look = [video](ButtonColor* color, bool taken) {
     if (!color) return;
     if (video && !taken) {

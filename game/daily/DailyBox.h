@@ -94,6 +94,7 @@ class DailyBox : public engine::Component {
 
   engine::Tween spin_;
   std::vector<engine::Subscription> clicks_;
+  std::vector<engine::Subscription> rewardPlugs_;
 };
 
 /// The hidden gift box over the whole `canvas`, in the look of theme `themeId`.

@@ -10,7 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdService.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AdRewards.h"
 #include "game/daily/DailyReward.h"
 #include "game/outcome/CoinPanel.h"
 #include "game/play/CoinPayment.h"
@@ -38,6 +39,7 @@ constexpr double kStepWait = 0.9;
 
 void DailyPanel::Awake() {
   single = this;
+  rewardPlug_ = AdRewards::Plug(kVideoRewardType, [this] { DoubleDailyReward(); });
   if (doublebtn) clicks_.push_back(doublebtn->onClick.Subscribe([this] { OnDoubleClick(); }));
   for (engine::Button* sign : {signbtn_red, signbtn_green}) {
     if (sign) clicks_.push_back(sign->onClick.Subscribe([this] { SignIn(); }));
@@ -79,7 +81,7 @@ void DailyPanel::Show() {
   if (dailypanel) dailypanel->SetActive(true);
   if (PanelManager::single) PanelManager::single->OpenDailyPanel(kOpenTime);
 
-  const bool video = AdService::Current().IsRewardedVideoLoaded();
+  const bool video = AdManager::rewardedAdIsLoaded();
   if (video) {
     if (doubleColor) doubleColor->SetNormal();
     if (doublebtn) {
@@ -142,7 +144,7 @@ engine::Sequence DailyPanel::SignSequence() {
 void DailyPanel::OnDoubleClick() {
   if (dailyDouble) return;
   if (AudioManager::single) AudioManager::single->PlayClick();
-  AdService::Current().UserChoseToWatchAd(kVideoRewardType);
+  AdManager::UserChoseToWatchAd(kVideoRewardType);
 }
 
 void DailyPanel::GreyDoubleButton() {

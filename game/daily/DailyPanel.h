@@ -73,6 +73,7 @@ class DailyPanel : public engine::Component {
   void SetSignButtonsInteractable(bool on);
 
   engine::Tween attention_;
+  engine::Subscription rewardPlug_;
   std::vector<engine::Subscription> clicks_;
 };
 

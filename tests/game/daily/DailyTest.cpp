@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AdService.h"
 #include "game/daily/DailyBox.h"
 #include "game/daily/DailyDays.h"
@@ -116,6 +117,8 @@ class DailyScreens : public ::testing::Test {
     SceneManager::ClearRegistry();
     game::RegisterGameScenes();
     panel_test::RegisterBootStandIn();
+    // The run-long ad facade that turns a finished video into its reward.
+    SceneManager::PersistentScene().root().AddChild("AdManager").AddComponent<game::AdManager>();
     WallClock::Pin(At(2026, 12, 30, 10));
   }
   void TearDown() override {
@@ -216,8 +219,7 @@ TEST_F(DailyScreens, DoubleVideoOnTheSeventhDayPaysTwoHundred) {
   EXPECT_FALSE(SceneManager::FindNode(std::string(kCalendar) + "SignGreen")->activeInHierarchy());
   Tap(std::string(kCalendar) + "DoubleBtn");
   EXPECT_EQ(ads->rewardedVideos, std::vector<int>{game::DailyPanel::kVideoRewardType});
-  // What the reward router does when the video of type 12 has been watched to its end.
-  game::DailyPanel::single->DoubleDailyReward();
+  FinishVideo();
   RunFor(1.5);
   EXPECT_EQ(Text(std::string(kCalendar) + "Day7/Count"), "+200");
   game::DailyPanel::single->OnDoubleClick();
@@ -244,7 +246,7 @@ TEST_F(DailyScreens, GiftBoxOpensOnATapAndItsCoinVideoDoublesTheCoins) {
   Tap("Canvas/DailyBox/Reward/ADButton/CoinVideo");
   Tap("Canvas/DailyBox/Reward/ADButton/CoinVideo");
   EXPECT_EQ(ads->rewardedVideos, std::vector<int>{game::DailyBox::kCoinRewardType}) << "once";
-  box->OnFinishRewardWithCoin();
+  FinishVideo();
   EXPECT_EQ(Text("Canvas/DailyBox/Reward/Coins/Count"), "X60");
   const int coins = game::GameCommon::totalCoin();
   Tap("Canvas/DailyBox/Reward/ADButton/Get");

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"CalendarMissedDays", At(2026, 5, 1, 10), 2, At(2026, 5, 4, 10), M::KeepCycle, true, 3, 4},
         DayCase{"BoxMissedDays", At(2026, 5, 1, 10), 2, At(2026, 5, 4, 10), M::Restart, true, 0, 1},
         DayCase{"BoxNextDay", At(2026, 5, 1, 10), 2, At(2026, 5, 2, 12), M::Restart, true, 3, 4}),
-    [](const ::testing::TestParamInfo<DayCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DayCase>& p) { return std::string(p.param.name); });
 
 // --- The rewards on the start screens -------------------------------------------------------------
 

@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libthai-dev
   fonttools fonts-noto-core fonts-noto-ui-core fonts-noto-color-emoji fonts-comfortaa fonts-nanum fonts-mplus
-  webp librsvg2-bin sox libsox-fmt-all openssl xvfb xauth libharfbuzz-bin python3-pil
+  webp librsvg2-bin sox libsox-fmt-all openssl xvfb xauth libharfbuzz-bin python3-pil python3-numpy
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Synthesises the game's sound clips and menu music with sox into OUTPUT_DIR (OGG Vorbis, 44.1 kHz mono).
-# Usage: build_sounds.sh OUTPUT_DIR
+# Synthesises the game's sound effects with sox into OUTPUT_DIR as WAV (44.1 kHz mono). Their loudness
+# is set afterwards by tools/sounds/build_sounds.py, so the chains here only shape the sounds.
+# Usage: effects.sh OUTPUT_DIR
 set -eu
 out="$1"
 mkdir -p "$out"
@@ -8,8 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 R="-r 44100 -c 1 -b 16"
 
-encode() {  # name: work/name.wav → out/name.ogg
-  sox "$work/$1.wav" -C 3 "$out/$1.ogg"
+encode() {  # name: work/name.wav → out/name.wav
+  mv "$work/$1.wav" "$out/$1.wav"
 }
 
 clip() {  # name, sox effect chain after "-n"
@@ -41,7 +42,8 @@ notes() {  # name, seconds per note, last note's seconds, frequencies...: an arp
 }
 
 # Taps
-clip click synth 0.025 sine 1500 fade q 0.001 0.025 0.022 gain -4
+# The click is heard on every button: short, mid-pitched and round, a wooden tick rather than a beep.
+clip click synth 0.045 sine 1000 synth 0.045 sine mix 2000 gain -12 fade q 0.002 0.045 0.02 lowpass 2500 gain -n -3
 clip playbtnclick synth 0.05 sine 660 : synth 0.09 sine 990 fade q 0.002 0.09 0.07 gain -n -5
 
 # Answers: a bright chime for a right one, a falling buzz for a wrong one or a time-up
@@ -68,13 +70,3 @@ notes excellent 0.07 0.36 784 988 1175 1568
 notes levelclear 0.10 0.45 523 659 784 1047
 notes tongguan 0.12 0.60 392 523 659 784 1047 1319
 notes speciallevel 0.09 0.50 659 831 988 1319 1661
-
-# A calm loop for the menus: four bars of soft triads.
-for n in 0 1 2 3; do
-  case $n in 0) f="261.6 329.6 392.0";; 1) f="220.0 261.6 329.6";; 2) f="174.6 220.0 261.6";; 3) f="196.0 246.9 293.7";; esac
-  set -- $f
-  sox -n $R "$work/bar$n.wav" synth 2.0 sine "$1" synth 2.0 sine mix "$2" synth 2.0 sine mix "$3" \
-    tremolo 2 30 fade q 0.05 2.0 0.3 gain -n -14
-done
-sox "$work/bar0.wav" "$work/bar1.wav" "$work/bar2.wav" "$work/bar3.wav" $R "$work/music.wav"
-encode music

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RunSingleton.h"
+#include "game/shell/UITheme.h"
 #include "game/state/MPlayerPrefs.h"
 
 namespace game {
@@ -24,11 +25,15 @@ int Flipped(int value) { return std::abs(value - 1); }
 }  // namespace
 
 void AudioManager::Awake() {
-  nowbgm = bgm;
   if (!engine::KeepFirstInstance(this, single)) return;
   WriteOnIfAbsent(kSound);
   WriteOnIfAbsent(kMusic);
-  if (engine::Audio::currentMusic() != bgm && MPlayerPrefs::GetInt(kMusic) == 1) engine::Audio::PlayMusic(bgm);
+  FollowTheme();
+}
+
+void AudioManager::FollowTheme() {
+  nowbgm = UITheme::themeID() == 1 ? bgm2 : bgm;
+  if (engine::Audio::currentMusic() != nowbgm && MPlayerPrefs::GetInt(kMusic) == 1) engine::Audio::PlayMusic(nowbgm);
 }
 
 void AudioManager::OnDestroy() {

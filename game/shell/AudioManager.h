@@ -17,8 +17,10 @@ class AudioManager : public engine::Component {
   static inline AudioManager* single = nullptr;
 
   // Clips and music by their packaged names (assets/sounds/<name>.ogg).
+  /// The music of theme id 0; `bgm2` that of theme id 1.
   std::string bgm = "music";
-  /// The music the switch acts on.
+  std::string bgm2 = "music2";
+  /// The music the switch acts on: the stored theme's.
   std::string nowbgm;
   std::string playbtnclick = "playbtnclick";
   std::string click = "click";
@@ -41,6 +43,8 @@ class AudioManager : public engine::Component {
   void PlayClick() { PlaySound(click); }
   void SwitchMusic();
   void SwitchSound();
+  /// After a theme change: the new theme's music becomes `nowbgm` and, when "Music" is 1, plays.
+  void FollowTheme();
 
   /// PlaySound of one of the clip fields on the live manager; nothing when there is none.
   static void Play(std::string AudioManager::*clip);

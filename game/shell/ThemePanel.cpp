@@ -56,6 +56,7 @@ void ThemePanel::SetChoseID(int id) {
 
 void ThemePanel::SetTheme(int type) {
   UITheme::SetUItheme(type);
+  if (AudioManager::single) AudioManager::single->FollowTheme();
   ReloadStartScene();
 }
 

@@ -33,6 +33,8 @@
 #include "game/play/classic/bravo.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CanvasScale.h"
+#include "game/shell/ThemePanel.h"
+#include "game/shell/UITheme.h"
 #include "game/state/MPlayerPrefs.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/game/analytics/RecordingServices.h"
@@ -481,6 +483,7 @@ TEST_F(ViewFixture, FinishPanelPopsOverAShadeAndCloses) {
 // --- Audio manager --------------------------------------------------------------------------------
 
 TEST_F(ViewFixture, AudioManagerWritesSwitchesAndStartsTheMusic) {
+  UITheme::SetUItheme(0);
   ui_test::LoadScene([](Node& r) { AddAudioManager(r); });
   EXPECT_EQ(MPlayerPrefs::GetInt("Sound"), 1);
   EXPECT_EQ(MPlayerPrefs::GetInt("Music"), 1);
@@ -488,6 +491,33 @@ TEST_F(ViewFixture, AudioManagerWritesSwitchesAndStartsTheMusic) {
   ASSERT_NE(AudioManager::single, nullptr);
   AudioManager::single->PlayClick();
   EXPECT_EQ(Played("click"), 1u);
+}
+
+TEST_F(ViewFixture, EachThemeHasItsMusicAndChoosingAThemeSwitchesIt) {
+  UITheme::SetUItheme(1);
+  ThemePanel* panel = nullptr;
+  ui_test::LoadScene([&](Node& r) {
+    AddAudioManager(r);
+    panel = &AddThemePanel(r, 1);
+  });
+  // The music started since the last look, without the backend's stops in between.
+  auto started = [&] {
+    std::vector<std::string> music;
+    for (const std::string& call : *sounds) {
+      if (call.rfind("music:", 0) == 0) music.push_back(call);
+    }
+    sounds->clear();
+    return music;
+  };
+  EXPECT_EQ(started(), std::vector<std::string>{"music:music2"}) << "theme id 1 starts with its own music";
+  panel->SetTheme(0);
+  EXPECT_EQ(started(), std::vector<std::string>{"music:music"});
+  AudioManager& audio = *AudioManager::single;
+  audio.SwitchMusic();
+  panel->SetTheme(1);
+  EXPECT_TRUE(started().empty()) << "with the music off a theme change stays silent";
+  audio.SwitchMusic();
+  EXPECT_EQ(started(), std::vector<std::string>{"music:music2"}) << "switching on plays the chosen theme's music";
 }
 
 TEST_F(ViewFixture, SoundOffSilencesEveryClip) {
@@ -505,6 +535,7 @@ TEST_F(ViewFixture, SoundOffSilencesEveryClip) {
 }
 
 TEST_F(ViewFixture, SwitchesFlipAndLog) {
+  UITheme::SetUItheme(0);
   ui_test::LoadScene([](Node& r) { AddAudioManager(r); });
   AudioManager& audio = *AudioManager::single;
   sounds->clear();
@@ -523,6 +554,7 @@ TEST_F(ViewFixture, SwitchesFlipAndLog) {
 }
 
 TEST_F(ViewFixture, OneAudioManagerAcrossScenes) {
+  UITheme::SetUItheme(0);
   engine::SceneManager::ClearRegistry();
   engine::SceneManager::Register("A", [](engine::Scene& s) { AddAudioManager(s.root()); });
   engine::SceneManager::Register("B", [](engine::Scene& s) { AddAudioManager(s.root()); });
@@ -543,7 +575,7 @@ TEST_F(ViewFixture, OneAudioManagerAcrossScenes) {
 
 TEST_F(ViewFixture, EveryClipOfTheSetIsPackaged) {
   AudioManager audio;
-  for (const std::string* clip : {&audio.bgm, &audio.playbtnclick, &audio.click, &audio.fail, &audio.hint,
+  for (const std::string* clip : {&audio.bgm, &audio.bgm2, &audio.playbtnclick, &audio.click, &audio.fail, &audio.hint,
                                   &audio.speciallevel, &audio.getcoin, &audio.ins, &audio.outs, &audio.levelclear,
                                   &audio.boxopen, &audio.clarm, &audio.tongguan, &audio.good, &audio.great,
                                   &audio.excellent}) {

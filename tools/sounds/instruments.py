@@ -50,7 +50,7 @@ def bell(frequency, held_s, velocity, rate):
     """A celesta-like FM bell: a bright strike that mellows quickly."""
     length = int((held_s + 1.6) * rate)
     t = np.arange(length) / rate
-    index = 1.6 * velocity * np.exp(-t / 0.25) + 0.25
+    index = 1.6 * velocity * np.exp(-t / 0.25) + 0.08
     tone = np.sin(2 * np.pi * frequency * t + index * np.sin(2 * np.pi * frequency * 3.5 * t))
     env = np.exp(-t / 0.55) * _adsr(length, rate, held_s + 0.4, 0.002, 10.0, 1.0, 1.2)
     return _fade_edges(velocity * tone * env, rate)

@@ -47,14 +47,13 @@ def _weighted_squares(channels, rate):
 def integrated_loudness(channels, rate):
     """Gated loudness in LUFS of `channels` (array channels × samples, floats in −1..1).
 
-    A clip shorter than one gating block is measured as one block (padded with silence), which keeps
-    short taps comparable by their energy. Returns −inf for silence.
+    A clip shorter than one gating block is measured as one block of its own length: the ear sums a
+    sound's power over roughly its first 100-200 ms, so padding a tap with silence to 400 ms would
+    read it several LU quieter than it is heard. Returns −inf for silence.
     """
     channels = np.atleast_2d(np.asarray(channels, dtype=np.float64))
-    block = int(round(BLOCK_S * rate))
+    block = min(int(round(BLOCK_S * rate)), channels.shape[1])
     step = int(round(STEP_S * rate))
-    if channels.shape[1] < block:
-        channels = np.pad(channels, ((0, 0), (0, block - channels.shape[1])))
     squares = _weighted_squares(channels, rate)
     sums = np.concatenate(([0.0], np.cumsum(squares)))
     starts = np.arange(0, len(squares) - block + 1, step)

@@ -68,11 +68,11 @@ class LoudnessMeterTest(unittest.TestCase):
                 mono = np.concatenate([sine(1000, s, level, rate) for level, s in parts])
                 self.assertAlmostEqual(loudness.integrated_loudness(np.vstack([mono, mono]), rate), expected, delta=0.1)
 
-    def test_a_clip_shorter_than_a_block_counts_its_energy_over_one_block(self):
-        short = sine(1000, 0.1, -10)
-        padded = np.concatenate([short, np.zeros(int(0.3 * RATE))])
-        self.assertAlmostEqual(loudness.integrated_loudness(short, RATE), loudness.integrated_loudness(padded, RATE),
-                               delta=0.05)
+    def test_a_clip_shorter_than_a_block_reads_as_loud_as_the_same_tone_held(self):
+        for seconds in (0.03, 0.1, 0.3):
+            with self.subTest(seconds=seconds):
+                self.assertAlmostEqual(loudness.integrated_loudness(sine(1000, seconds, -10), RATE),
+                                       loudness.integrated_loudness(sine(1000, 2.0, -10), RATE), delta=0.2)
 
 
 class SoundCheckTest(unittest.TestCase):

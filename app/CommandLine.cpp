@@ -31,6 +31,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     };
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--headless") {
       o.mode = RunMode::Headless;
     } else if (a == "--offscreen") {
@@ -80,7 +82,7 @@ const char* UsageText() {
   return R"(Usage: quizzaro [--headless|--offscreen] [--size WxH] [--data-dir DIR] [--assets DIR]
                 [--seed N] [--now "yyyy/MM/dd HH:mm:ss"] [--script FILE]
 
-Modes: a real window by default (mouse = touch, Escape = back); --offscreen draws into memory
+--version prints the game's version. Modes: a real window by default (mouse = touch, Escape = back); --offscreen draws into memory
 (screenshots work, no window); --headless draws nothing.
   --size WxH      screen size in pixels (default 1080x1920)
   --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/quizzaro)

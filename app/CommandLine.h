@@ -20,6 +20,7 @@ struct Options {
   std::optional<std::string> now;  // "yyyy/MM/dd HH:mm:ss"
   std::string script;
   bool help = false;
+  bool version = false;
 };
 
 struct ParseResult {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.help) {
     std::fputs(app::UsageText(), stdout);
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::printf("quizzaro %s\n", settings::kAppVersion);
     return 0;
   }
   return app::RunGame(parsed.options);

@@ -196,6 +196,9 @@ void ScriptRunner::RegisterBuiltins() {
     std::string why;
     Node* node = FindVisible(path, why);
     if (!node) return CommandOutcome::Fail(why);
+    if (!Input::OnScreen(node->WorldBounds().Center())) {
+      return CommandOutcome::Fail("node \"" + path + "\" lies outside the screen");
+    }
     if (!Input::IsHittable(*node)) return CommandOutcome::Fail("node \"" + path + "\" is covered or takes no taps");
     Input::Tap(node->WorldBounds().Center());
     Frames(1);

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Raycaster.h"
@@ -163,7 +164,14 @@ void Input::Tap(Vec2 canvasPos) {
 
 void Input::PressBack() { Push(KeyEvent{Key::Back}); }
 
+bool Input::OnScreen(Vec2 canvasPos) {
+  const Vec2 half = Scene::canvasSize / 2.0f;
+  return canvasPos.x >= -half.x && canvasPos.x <= half.x && canvasPos.y >= -half.y && canvasPos.y <= half.y;
+}
+
 Node* Input::HitTest(Vec2 canvasPos) {
+  // No finger lands outside the screen, whatever lies there.
+  if (!OnScreen(canvasPos)) return nullptr;
   Graphic* g = Raycaster::HitTest(canvasPos);
   return g ? &g->node() : nullptr;
 }

@@ -25,7 +25,9 @@ class Input {
   static void Tap(Vec2 canvasPos);
   static void PressBack();
 
-  /// The node of the graphic a pointer at `canvasPos` would hit; nullptr when none.
+  /// Whether `canvasPos` lies on the screen (the canvas, centre origin).
+  static bool OnScreen(Vec2 canvasPos);
+  /// The node of the graphic a pointer at `canvasPos` would hit; nullptr when none or off the screen.
   static Node* HitTest(Vec2 canvasPos);
   /// True when `node` is active and a tap at its rect centre would reach it: the hit lands on it or
   /// inside it, or it lies inside what was hit (a label without hits on its button).

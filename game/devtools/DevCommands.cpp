@@ -43,12 +43,18 @@ CommandOutcome Answer(const std::vector<std::string>& args) {
   LevelControl* level = LiveLevel();
   if (!level) return CommandOutcome::Fail("no level screen is active");
   const bool right = args[0] == "right";
+  // The first such option a player could tap: a 50/50 hides two of the wrong ones.
+  bool covered = false;
   for (Option* option : level->OptionsList) {
     if (!option || (option->option == level->answer()) != right) continue;
-    if (!engine::Input::IsHittable(option->node())) return CommandOutcome::Fail("the option is hidden or covered");
+    if (!engine::Input::IsHittable(option->node())) {
+      covered = true;
+      continue;
+    }
     engine::Input::Tap(option->node().WorldBounds().Center());
     return CommandOutcome::Ok();
   }
+  if (covered) return CommandOutcome::Fail("every " + args[0] + " option is hidden or covered");
   return CommandOutcome::Fail("no " + args[0] + " option on screen");
 }
 

@@ -21,6 +21,7 @@
 #include "engine/store/Store.h"
 #include "game/boot/Loader.h"
 #include "game/scenes/GameScenes.h"
+#include "game/state/CreditKeys.h"
 #include "game/scenes/SceneNames.h"
 
 namespace app {
@@ -128,6 +129,7 @@ int RunGame(const Options& options) {
                                                         : std::filesystem::path(options.assetsDir));
   engine::Paths::SetDataDir(options.dataDir.empty() ? engine::Paths::DefaultDataDir()
                                                     : std::filesystem::path(options.dataDir));
+  engine::Store::SetDurableKeys(game::CreditKeys::IsCredit);
   engine::Store::Open(engine::Paths::DataDir().string());
 
   engine::RendererConfig config;

@@ -36,6 +36,15 @@ Store& Store::Install(std::unique_ptr<Store> store) {
   return *Slot();
 }
 
+std::function<bool(std::string_view)>& Store::DurableKeys() {
+  static std::function<bool(std::string_view)> isDurable;
+  return isDurable;
+}
+
+void Store::SetDurableKeys(std::function<bool(std::string_view key)> isDurable) {
+  DurableKeys() = std::move(isDurable);
+}
+
 Store& Store::Current() {
   if (!Slot()) return UseInMemory();
   return *Slot();
@@ -100,6 +109,8 @@ void Store::Put(std::string_view key, StoreValue value) {
 }
 
 void Store::Stage(const std::string& key, Held& slot, std::optional<StoreValue> change) {
+  if (slot.durable < 0) slot.durable = DurableKeys() && DurableKeys()(key) ? 1 : 0;
+  if (slot.durable) pending_.MarkDurable();
   if (slot.batch == batchNumber_) {
     pending_.Replace(slot.change, std::move(change));
     return;
@@ -150,7 +161,7 @@ void Store::DeleteAll() {
 void Store::OnFrameEnd() {
   sinceHandOver_ += Time::unscaledDeltaTime;
   // The tolerance keeps 15 frames of 1/60 s, summed in floats, from waiting a 16th frame.
-  if (sinceHandOver_ >= kHandOverInterval - 1e-6) HandOver();
+  if (sinceHandOver_ >= kHandOverInterval - 1e-6 || pending_.durable()) HandOver();
 }
 
 void Store::HandOver() {
@@ -188,6 +199,7 @@ Store::Stats Store::stats() const {
     s.commits = c.commits;
     s.failedCommits = c.failedCommits;
     s.checkpoints = c.checkpoints;
+    s.syncs = c.syncs;
   }
   s.pendingChanges = pending_.changes().size();
   return s;

@@ -33,6 +33,7 @@ class Store {
     uint64_t commits = 0;         // transactions committed by the writer
     uint64_t failedCommits = 0;   // kept and retried with the next batch
     uint64_t checkpoints = 0;     // write-ahead log checkpoints run by the writer
+    uint64_t syncs = 0;           // log syncs for durable commits
     size_t pendingChanges = 0;    // keys changed since the last hand-over
   };
 
@@ -41,6 +42,11 @@ class Store {
   /// Installs a store kept in dataDir + "/prefs.sqlite" (the folder is created), closing the previous one.
   /// When no file can be used the store still works, in memory only (logged).
   static Store& Open(const std::string& dataDir, StoreTimings timings = {});
+  /// Keys whose changes must survive a power cut soon after they are made (credits the player paid
+  /// or played for), for every store opened from now on. Their batch is handed over at the frame end
+  /// and the writer syncs the log after committing it, at most once every StoreWriter::kSyncSpacing.
+  /// Other changes survive a killed process at once and a power cut from the next checkpoint.
+  static void SetDurableKeys(std::function<bool(std::string_view key)> isDurable);
   /// Installs a store without a file, closing the previous one.
   static Store& UseInMemory();
   /// Closes the installed store: its changes are committed and its writer stopped.
@@ -77,6 +83,7 @@ class Store {
   Store(std::string path, std::unique_ptr<StoreWriter> writer, std::vector<StoreEntry> entries);
   static std::unique_ptr<Store>& Slot();
   static Store& Install(std::unique_ptr<Store> store);
+  static std::function<bool(std::string_view)>& DurableKeys();
 
   /// A key's value and its change in the pending batch. A deleted key keeps its slot (absent), so the
   /// key a batch points at lives as long as the store.
@@ -85,6 +92,7 @@ class Store {
     bool present = false;
     uint32_t change = 0;  // position in pending_, valid while `batch` is the current batch number
     uint64_t batch = 0;
+    int8_t durable = -1;  // -1 until the key is first changed
   };
   struct KeyHash {
     using is_transparent = void;

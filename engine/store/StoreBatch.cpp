@@ -6,10 +6,13 @@
 namespace engine {
 
 void StoreBatch::Merge(StoreBatch&& later) {
+  const bool durable = durable_ || later.durable_;
   if (later.clearFirst_ || empty()) {
     *this = std::move(later);
+    durable_ = durable;
     return;
   }
+  durable_ = durable;
   // Runs on the writer thread, only when batches queued up behind a slow or failed commit.
   std::unordered_map<std::string_view, size_t> positions;
   positions.reserve(changes_.size());

@@ -25,6 +25,9 @@ class StoreBatch {
     return changes_.size() - 1;
   }
   void Replace(size_t position, std::optional<StoreValue> value) { changes_[position].value = std::move(value); }
+  /// The batch holds a change of a durable key (see Store::SetDurableKeys).
+  void MarkDurable() { durable_ = true; }
+  bool durable() const { return durable_; }
   void DeleteAll() {
     changes_.clear();
     clearFirst_ = true;
@@ -41,6 +44,7 @@ class StoreBatch {
  private:
   std::vector<Change> changes_;
   bool clearFirst_ = false;
+  bool durable_ = false;
 };
 
 }  // namespace engine

@@ -232,6 +232,16 @@ bool StoreFile::Commit(const StoreBatch& batch) {
   return false;
 }
 
+bool StoreFile::SyncLog() {
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log || !log->pMethods) {
+    return false;
+  }
+  if (log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK) return true;
+  Log::Error("Store: the log could not be synced");
+  return false;
+}
+
 bool StoreFile::Checkpoint() {
   int logPages = 0;
   int copied = 0;

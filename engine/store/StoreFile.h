@@ -31,6 +31,8 @@ class StoreFile {
   bool Commit(const StoreBatch& batch);
   /// Pages in the write-ahead log since the last checkpoint reset it.
   int walPages() const { return walPages_; }
+  /// Syncs the write-ahead log to the disk: every commit so far survives a power cut.
+  bool SyncLog();
   /// Copies the log into the database without waiting for readers (PASSIVE).
   bool Checkpoint();
 

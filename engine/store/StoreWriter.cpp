@@ -1,5 +1,6 @@
 #include "engine/store/StoreWriter.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -34,7 +35,7 @@ bool StoreWriter::WaitCommitted(uint64_t ticket) {
 }
 
 StoreWriter::Counters StoreWriter::counters() const {
-  return {commits_.load(), failedCommits_.load(), checkpoints_.load()};
+  return {commits_.load(), failedCommits_.load(), checkpoints_.load(), syncs_.load()};
 }
 
 void StoreWriter::Run() {
@@ -49,10 +50,16 @@ void StoreWriter::Run() {
       const auto ready = [&] { return stopping_ || !queue_.empty(); };
       // A batch that failed is tried again on its own after a while, so a paused game that is then
       // killed does not lose it for want of a next change.
-      if (carried.empty()) {
-        wake_.wait(lock, ready);
+      // A durable commit waiting for its sync wakes the writer too.
+      std::optional<Clock::time_point> wakeAt = syncDue_;
+      if (!carried.empty()) {
+        const Clock::time_point retryAt = Clock::now() + retryInterval_;
+        if (!wakeAt || retryAt < *wakeAt) wakeAt = retryAt;
+      }
+      if (wakeAt) {
+        wake_.wait_until(lock, *wakeAt, ready);
       } else {
-        wake_.wait_for(lock, retryInterval_, ready);
+        wake_.wait(lock, ready);
       }
       // Empty and not stopping only after the retry wait ran out, with a carried batch to try again.
       if (queue_.empty() && stopping_) {
@@ -63,12 +70,16 @@ void StoreWriter::Run() {
       batches.swap(queue_);
       ticket = queuedTicket_;
     }
+    SyncIfDue();
+    if (batches.empty() && carried.empty()) continue;  // woken only for the sync
     // Batches queued while the last commit ran go together: the file still only ever holds the state
     // after some complete batch.
     for (auto& batch : batches) carried.Merge(std::move(batch));
     const bool committed = file_->Commit(carried);
     if (committed) {
+      if (carried.durable() && !syncDue_) syncDue_ = std::max(Clock::now(), lastSync_ + kSyncSpacing);
       carried = StoreBatch();
+      SyncIfDue();
       ++commits_;
       if (file_->walPages() >= kCheckpointPages && file_->Checkpoint()) ++checkpoints_;
     } else {
@@ -81,7 +92,15 @@ void StoreWriter::Run() {
     }
     settled_.notify_all();
   }
+  if (syncDue_ && file_->SyncLog()) ++syncs_;
   file_.reset();
+}
+
+void StoreWriter::SyncIfDue() {
+  if (!syncDue_ || Clock::now() < *syncDue_) return;
+  syncDue_.reset();
+  lastSync_ = Clock::now();
+  if (file_->SyncLog()) ++syncs_;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -20,11 +21,15 @@ class StoreWriter {
  public:
   /// Checkpoint once the log holds this many pages (SQLite's own automatic threshold).
   static constexpr int kCheckpointPages = 1000;
+  /// A commit holding a durable key is synced to the disk at once, or this long after the previous
+  /// sync: at most one sync a second however often credits come.
+  static constexpr std::chrono::milliseconds kSyncSpacing{1000};
 
   struct Counters {
     uint64_t commits = 0;
     uint64_t failedCommits = 0;
     uint64_t checkpoints = 0;
+    uint64_t syncs = 0;
   };
 
   explicit StoreWriter(std::unique_ptr<StoreFile> file,
@@ -41,7 +46,9 @@ class StoreWriter {
   Counters counters() const;
 
  private:
+  using Clock = std::chrono::steady_clock;
   void Run();
+  void SyncIfDue();
 
   std::unique_ptr<StoreFile> file_;
   const std::chrono::milliseconds retryInterval_;
@@ -56,6 +63,10 @@ class StoreWriter {
   std::atomic<uint64_t> commits_{0};
   std::atomic<uint64_t> failedCommits_{0};
   std::atomic<uint64_t> checkpoints_{0};
+  std::atomic<uint64_t> syncs_{0};
+  // Writer thread only: when the log must be synced for a durable commit, and when it last was.
+  std::optional<Clock::time_point> syncDue_;
+  Clock::time_point lastSync_{};
   std::thread thread_;
 };
 

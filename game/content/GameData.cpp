@@ -18,6 +18,7 @@
 #include "game/experiments/CategoryLevelTest.h"
 #include "game/experiments/NewGameTest.h"
 #include "game/i18n/LanguageService.h"
+#include "game/profile/PlayerLevelManager.h"
 #include "game/state/GameCommon.h"
 #include "game/state/LanguageList.h"
 #include "game/state/MPlayerPrefs.h"
@@ -167,6 +168,7 @@ void GameData::Awake() {
 void GameData::Start() {
   if (single != this) return;  // a second copy, already on its way out
   SetInitialData();
+  PlayerLevelManager::InitLevel();
   LanguageService::ReadJsonFiles();
   AttributionEventReport::Init();
   engine::Time::neverSleep = true;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/outcome/CounterLook.h"
 #include "game/outcome/SuccessPanel.h"
+#include "game/outcome/UpgradePanel.h"
 #include "game/profile/PlayerLevelManager.h"
 #include "game/state/GameCommon.h"
 
@@ -65,6 +66,7 @@ engine::Sequence FamePanel::GetFameAnim(int from, int to, engine::Vec2 startPoin
 
   if (RiseWhenReached(GameCommon::fame())) {
     engine::Log::Debug("Open UpgradePanel");
+    if (UpgradePanel::single) UpgradePanel::single->Open();
     SetFameIcon();
   }
 

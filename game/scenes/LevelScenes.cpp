@@ -13,8 +13,10 @@
 #include "game/outcome/FailButton.h"
 #include "game/outcome/FailPanel.h"
 #include "game/outcome/FamePanel.h"
+#include "game/outcome/RankPoint.h"
 #include "game/outcome/RelifePanel.h"
 #include "game/outcome/SuccessPanel.h"
+#include "game/outcome/UpgradePanel.h"
 #include "game/play/BoosterFace.h"
 #include "game/play/LevelControl.h"
 #include "game/play/alternate/AlternateBoosters.h"
@@ -80,6 +82,8 @@ struct LevelScreen {
   engine::Node* questionGroup = nullptr;
   engine::Node* buttons = nullptr;
   engine::Button* back = nullptr;
+  /// Over the question card: failure text, bravo banner, the rank panel.
+  engine::Node* overlay = nullptr;
   /// The layers that draw above the panels' mask, raised last.
   std::vector<engine::Node*> highLayers;
 };
@@ -168,6 +172,7 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
   overlay.rect().sizeDelta = {1080.0f, 700.0f};
   control.failText = &BuildFailText(overlay);
   control.bravoBanner = &BuildBravo(overlay);
+  screen.overlay = &overlay;
 
   auto& layout = canvas.AddComponent<GameLayout>();
   layout.Options = &options;
@@ -187,6 +192,8 @@ void FinishLevelScreen(LevelScreen& screen, int themeId) {
   AddShoppingPanel(canvas, themeId);
   AddRatePanel(canvas, themeId);
   AddPanelManager(canvas);
+  // Above every dialog, under the counters that pay its reward.
+  AddUpgradePanel(canvas, themeId);
   for (engine::Node* layer : screen.highLayers) layer->SetAsLastSibling();
 }
 
@@ -201,6 +208,7 @@ void BuildGameScene(engine::Scene& scene, int themeId) {
       AddImage(*screen.questionGroup, "Picture", "", {0.0f, 100.0f}, {330.0f, 200.0f}, engine::Color::White(), true);
   image.node().SetActive(false);
   control.Picture = &image;
+  control.rankPoint = &AddRankPoint(*screen.overlay, themeId);
 
   AddClassicBoosters(*screen.buttons, themeId);
   AddRollingPanel(*screen.canvas, themeId);

@@ -76,6 +76,12 @@ DialogLook DialogLook::ForTheme(int themeId) {
           Color::White()};
 }
 
+void PaintRoundedBox(engine::Node& box, engine::Color color) {
+  for (size_t i = 0; i < box.childCount(); ++i) {
+    if (auto* piece = box.child(i)->GetComponent<engine::Image>()) piece->color = color;
+  }
+}
+
 engine::Node& AddDialog(engine::Node& canvas, const std::string& name, engine::Vec2 size, const std::string& title,
                         const DialogLook& look) {
   engine::Node& dialog = canvas.AddChild(name);

@@ -39,6 +39,8 @@ enum class ButtonKind { Primary, Secondary };
 /// at each corner. Overlaps would show through a translucent colour, so the colour should be opaque.
 engine::Node& AddRoundedBox(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
                             float radius, engine::Color color);
+/// Repaints every piece of a box made by AddRoundedBox (its direct children).
+void PaintRoundedBox(engine::Node& box, engine::Color color);
 /// A dialog object under `canvas`, centred, with its card of `size` and the title ribbon on its top edge.
 /// The object is the one that pops; the caller adds the Panel and the dialog's component.
 engine::Node& AddDialog(engine::Node& canvas, const std::string& name, engine::Vec2 size, const std::string& title,

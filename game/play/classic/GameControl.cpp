@@ -10,6 +10,7 @@
 #include "game/content/GameData.h"
 #include "game/content/WebPResources.h"
 #include "game/experiments/ExperimentReports.h"
+#include "game/outcome/RankPoint.h"
 #include "game/outcome/SuccessPanel.h"
 #include "game/play/classic/FailTextAnim.h"
 #include "game/play/classic/Option.h"
@@ -52,6 +53,7 @@ void GameControl::InitTrivia(const std::string& chosen) {
   level = GameCommon::level();
   engine::Log::Debug(">>> 获取题库列表 <<<");
   CategoryDic = GameData::Bank(category);
+  if (rankPoint) rankPoint->InitRankPoint(category);
   restTime = 0;
   answer_count = 1;
   Invoke("OfferRating", 0.4, [] { OfferRating(); });
@@ -75,6 +77,7 @@ void GameControl::ReadQuestion() {
   GameCommon::SetQuestionResult(category, index, 0);
 
   ShowQuestionTexts();
+  if (rankPoint) rankPoint->Hide();
   ShuffleOptions();
   LayOutQuestionText();
   BeginAnswering();
@@ -113,7 +116,10 @@ void GameControl::Check(Option& option) {
 
 void GameControl::OnQuestionFailed() { AnalyticsMsg::Report_QuestionFail(category, questID); }
 
-void GameControl::OnBravoGone() { engine::Log::Debug("resttime " + std::to_string(targetTime)); }
+void GameControl::OnBravoGone() {
+  engine::Log::Debug("resttime " + std::to_string(targetTime));
+  if (rankPoint) rankPoint->UpdateRankPoint(targetTime);
+}
 
 void GameControl::OnBravoLeaving() {
   const double pause = NextQuestionPause();

@@ -10,6 +10,10 @@ class Image;
 }
 
 namespace game {
+class RankPoint;
+}
+
+namespace game {
 
 class GameControl : public LevelControl {
  public:
@@ -19,6 +23,7 @@ class GameControl : public LevelControl {
   std::string picName = "NONE";
   QuestionList CategoryDic;
   engine::Image* Picture = nullptr;
+  RankPoint* rankPoint = nullptr;
 
   /// Opens the category roll and clears the screen for it.
   void Rolling();

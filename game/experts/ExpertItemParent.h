@@ -1,0 +1,54 @@
+// The grid of the experts scenes: one ExpertItem per expert of the current question language, high
+// quality first, three to a row. The viewport it sits in scrolls it by dragging.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerHandlers.h"
+#include "game/shell/DialogLook.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class ExpertItem;
+struct Expert;
+
+class ExpertItemParent : public engine::Component, public engine::DragHandler {
+ public:
+  static constexpr float kColumnStep = 320.0f;
+  static constexpr float kRowStep = 360.0f;
+
+  static inline ExpertItemParent* single = nullptr;
+
+  std::vector<ExpertItem*> itemList;
+  /// The cells' holder, moved up and down within the viewport (this object).
+  engine::Node* parent = nullptr;
+  DialogLook look;
+
+  void InitItemList();
+  /// Re-Inits the first cell showing an expert of that name.
+  void UpdateItem(const Expert& expert);
+  /// Back to the previous scene.
+  void Back();
+
+  void OnBeginDrag(const engine::PointerEventData& e) override;
+  void OnDrag(const engine::PointerEventData& e) override;
+  void OnEndDrag(const engine::PointerEventData& e) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  float ContentHeight() const;
+};
+
+/// The viewport of `size` at `pos` under `canvas` with its grid, built when the scene starts.
+ExpertItemParent& AddExpertItemParent(engine::Node& canvas, engine::Vec2 pos, engine::Vec2 size, int themeId);
+
+}  // namespace game

@@ -89,8 +89,7 @@ void ExpertCard::Upgrade() {
   if (!expert || !isUpEnough()) return;
   const int price = needupCoin();
   if (GameCommon::totalCoin() < price) {
-    if (ShoppingPanel::single) ShoppingPanel::single->SetShop1();
-    if (PanelManager::single) PanelManager::single->OpenShopPanel();
+    ShoppingPanel::OpenOn(ShopPage::Coins);
     return;
   }
   AudioManager::Play(&AudioManager::click);

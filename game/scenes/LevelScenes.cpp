@@ -25,8 +25,10 @@
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/ClassicBoosters.h"
 #include "game/play/classic/Clock.h"
+#include "game/play/classic/ExpertPanel.h"
 #include "game/play/classic/FailTextAnim.h"
 #include "game/play/classic/GameControl.h"
+#include "game/play/classic/HelpPanel.h"
 #include "game/play/classic/LevelPieces.h"
 #include "game/play/classic/Option.h"
 #include "game/play/classic/RollingPanel.h"
@@ -212,6 +214,8 @@ void BuildGameScene(engine::Scene& scene, int themeId) {
 
   AddClassicBoosters(*screen.buttons, themeId);
   AddRollingPanel(*screen.canvas, themeId);
+  AddExpertPanel(*screen.canvas, themeId);
+  AddHelpPanel(*screen.canvas, themeId);
   AddSuccessPanel(*screen.canvas, themeId);
   FinishLevelScreen(screen, themeId);
 }

@@ -12,6 +12,7 @@
 #include "game/experiments/ExperimentReports.h"
 #include "game/outcome/RankPoint.h"
 #include "game/outcome/SuccessPanel.h"
+#include "game/play/classic/ExpertCaller.h"
 #include "game/play/classic/FailTextAnim.h"
 #include "game/play/classic/Option.h"
 #include "game/shell/PanelManager.h"
@@ -54,6 +55,7 @@ void GameControl::InitTrivia(const std::string& chosen) {
   engine::Log::Debug(">>> 获取题库列表 <<<");
   CategoryDic = GameData::Bank(category);
   if (rankPoint) rankPoint->InitRankPoint(category);
+  if (ExpertCaller::single) ExpertCaller::single->OnNewLevel(category);
   restTime = 0;
   answer_count = 1;
   Invoke("OfferRating", 0.4, [] { OfferRating(); });
@@ -81,6 +83,7 @@ void GameControl::ReadQuestion() {
   ShuffleOptions();
   LayOutQuestionText();
   BeginAnswering();
+  if (ExpertCaller::single) ExpertCaller::single->OnNewQuestion();
 }
 
 void GameControl::LayOutQuestionText() {
@@ -112,6 +115,15 @@ void GameControl::Check(Option& option) {
   GameCommon::SetQuestionResult(category, index, 1);
   AnalyticsMsg::Report_QuestionDone(category, questID);
   GameCommon::SetCategoryPoint(category, GameCommon::GetCategoryPoint(category) + 1);
+}
+
+void GameControl::ExpertHelp(const std::vector<int>& named) {
+  AnalyticsMsg::Report_UseBoostExpert(category, questID);
+  for (int i : named) {
+    if (i >= 0 && i < static_cast<int>(OptionsList.size()) && OptionsList[static_cast<size_t>(i)]) {
+      OptionsList[static_cast<size_t>(i)]->SetMark(true);
+    }
+  }
 }
 
 void GameControl::OnQuestionFailed() { AnalyticsMsg::Report_QuestionFail(category, questID); }

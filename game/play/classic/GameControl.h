@@ -2,6 +2,8 @@
 // category's stored index; the category roll hands the category over through InitTrivia.
 #pragma once
 
+#include <vector>
+
 #include "game/content/QuestionRecord.h"
 #include "game/play/LevelControl.h"
 
@@ -35,6 +37,8 @@ class GameControl : public LevelControl {
   // opens and nothing happens.
   void RemoveTwoOption(int price);
   void ChangeQuestion(int price);
+  /// An expert named these option positions: each gets its hint mark.
+  void ExpertHelp(const std::vector<int>& named);
 
  protected:
   void Awake() override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "game/i18n/PlaceholderText.h"
 #include "game/outcome/CoinPanel.h"
 #include "game/play/CoinPayment.h"
+#include "game/play/classic/RandomPick.h"
 #include "game/play/classic/RollGuide.h"
 #include "game/play/classic/RollingItem.h"
 #include "game/shell/AudioManager.h"
@@ -117,20 +117,7 @@ void RollingPanel::ShowNextCategory() {
 }
 
 std::vector<std::string> RollingPanel::GetRandom(const std::vector<std::string>& nums, int count) {
-  if (nums.size() < static_cast<size_t>(count)) {
-    engine::Log::Error("要取的个数大于数组长度！");
-    return {};
-  }
-  std::vector<size_t> positions(nums.size());
-  for (size_t i = 0; i < positions.size(); ++i) positions[i] = i;
-  std::vector<std::string> picked;
-  picked.reserve(static_cast<size_t>(count));
-  while (picked.size() < static_cast<size_t>(count)) {
-    const auto at = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(positions.size())));
-    picked.push_back(nums[positions[at]]);
-    positions.erase(positions.begin() + static_cast<std::ptrdiff_t>(at));
-  }
-  return picked;
+  return PickRandom(nums, count);
 }
 
 void RollingPanel::SetItems(const std::vector<std::string>& shown) {

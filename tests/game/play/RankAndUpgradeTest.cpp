@@ -2,8 +2,7 @@
 // the upgrade panel of a player-level rise (the reward row paid, stored at once, closed by a tap).
 #include <array>
 
-#include "ExpertTables.h"
-#include "LevelFixture.h"
+#include "ClassicLevelFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/experts/ExpertManager.h"
@@ -22,21 +21,8 @@ using game::UpgradePanel;
 
 namespace {
 
-class RankAndUpgradeTest : public LevelFixture {
+class RankAndUpgradeTest : public ClassicLevelFixture {
  protected:
-  void TearDown() override {
-    test_support::ClearExperts();
-    LevelFixture::TearDown();
-  }
-  GameControl& StartLevel(const std::string& category) {
-    GameCommon::SetLevel(3);
-    Open("Game");
-    game::PanelManager::single->CloseRollingPanel();
-    Seconds(0.4);
-    GameControl::single->InitTrivia(category);
-    Seconds(kOptionsIn);
-    return *GameControl::single;
-  }
   /// A right answer and the time until the rank panel has filled its bar (the banner leaves at 0.95 s).
   static void AnswerRightUntilFilled(GameControl& game) {
     Tap(OptionFor(game, true));
@@ -159,6 +145,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, UpgradeRise,
                          ::testing::Values(Rise{0, 10, 10, 1, 900, 1}, Rise{1, 20, 20, 2, 900, 1},
                                            Rise{3, 80, 10, 1, 600, 2}, Rise{6, 150, 10, 1, 900, 3},
                                            Rise{7, 200, 10, 3, 900, 3}),
-                         [](const auto& info) { return "FromLevel" + std::to_string(info.param.from); });
+                         [](const auto& test) { return "FromLevel" + std::to_string(test.param.from); });
 
 }  // namespace

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartUp{1000, 1, 2}, StartUp{2500, 0, 3}, StartUp{17999, 2, 5}, StartUp{29999, 7, 6},
                       // From the last threshold on the level the fame counter reached stays.
                       StartUp{30000, 6, 6}, StartUp{30000, 7, 7}, StartUp{999999, 8, 8}),
-    [](const auto& info) { return "Fame" + std::to_string(info.param.fame) + "Was" + std::to_string(info.param.stored + 1); });
+    [](const auto& test) { return "Fame" + std::to_string(test.param.fame) + "Was" + std::to_string(test.param.stored + 1); });
 
 TEST_F(PlayerLevelTest, ThresholdsRewardsAndNamesAtTheirEdges) {
   EXPECT_EQ(PlayerLevelManager::GetFameGrade(-1), 200);

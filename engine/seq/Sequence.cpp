@@ -51,6 +51,9 @@ seq_detail::WaitAwaiter WaitRealtime(double seconds) { return {WaitKind::Realtim
 seq_detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.0, {}}; }
 seq_detail::WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0.0, {}}; }
 seq_detail::WaitAwaiter Until(std::function<bool()> condition) { return {WaitKind::Until, 0.0, std::move(condition)}; }
+seq_detail::WaitAwaiter UntilThisFrame(std::function<bool()> condition) {
+  return {WaitKind::UntilThisFrame, 0.0, std::move(condition)};
+}
 
 namespace {
 
@@ -103,6 +106,7 @@ bool Due(const Sequence::promise_type& leaf, bool endOfFrame) {
   switch (leaf.wait) {
     case WaitKind::None: return false;
     case WaitKind::EndOfFrame: return endOfFrame && Time::frameCount >= leaf.waitFrame;
+    case WaitKind::UntilThisFrame: return !leaf.until || leaf.until();
     default: break;
   }
   if (endOfFrame || Time::frameCount <= leaf.waitFrame) return false;

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-enum class WaitKind { None, Seconds, RealtimeSeconds, NextFrame, EndOfFrame, Until };
+enum class WaitKind { None, Seconds, RealtimeSeconds, NextFrame, EndOfFrame, Until, UntilThisFrame };
 
 class Sequence {
  public:
@@ -89,6 +89,9 @@ seq_detail::WaitAwaiter NextFrame();
 seq_detail::WaitAwaiter EndOfFrame();
 /// Resumes at the first sequence step (from the next frame on) at which `condition` holds.
 seq_detail::WaitAwaiter Until(std::function<bool()> condition);
+/// Like Until, but also looked at in the end-of-frame step: what the frame's tweens did resumes the
+/// sequence in that same frame, where a completion callback would have run.
+seq_detail::WaitAwaiter UntilThisFrame(std::function<bool()> condition);
 
 using SequenceId = uint64_t;
 

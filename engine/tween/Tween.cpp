@@ -8,7 +8,7 @@ namespace engine {
 Tween::Awaiter Tween::operator co_await() const {
   auto end = TweenRegistry::Watch(*this);
   if (!end) return {nullptr, {}};
-  return {end, Until([end] { return end->has_value(); })};
+  return {end, UntilThisFrame([end] { return end->has_value(); })};
 }
 
 Tween Tween::Ease(engine::Ease ease, float overshoot) const {

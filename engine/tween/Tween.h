@@ -5,7 +5,10 @@
 // Builder calls return the handle again, so a tween is set up in one expression:
 //   Tweens::Scale(node, 1.0f, 0.3f).Ease(Ease::OutBack).Delay(0.1f).OnComplete([&] { ... });
 // A sequence may also wait for it, so that a chained flow reads top to bottom:
-//   if (co_await Tweens::Fade(group, 0.0f, 0.3f) == TweenEnd::Completed) Next();
+//   const Tween out = Tweens::Fade(group, 0.0f, 0.3f);
+//   if (co_await out == TweenEnd::Completed) Next();
+// Keep the awaited tween in a local: with GCC 12, awaiting a builder call's result inside a condition
+// produced a sequence whose body never ran.
 #pragma once
 
 #include <cstdint>
@@ -81,8 +84,8 @@ class Tween {
     void await_suspend(Sequence::Handle h) noexcept { wait.await_suspend(h); }
     TweenEnd await_resume() const noexcept { return end ? end->value_or(TweenEnd::Killed) : TweenEnd::Killed; }
   };
-  /// In a sequence, `co_await tween` resumes at the first sequence step after the tween ended and says
-  /// how. While its node is hidden the tween stands still, and so does the sequence. A handle that names
+  /// In a sequence, `co_await tween` resumes at the end of the frame in which the tween ended (where its
+  /// OnComplete ran), and says how. While its node is hidden the tween stands still, and so does the sequence. A handle that names
   /// no live tween any more resumes at once, as Killed: how it ended is no longer known.
   Awaiter operator co_await() const;
 

@@ -250,7 +250,7 @@ struct AwaitCase {
 
 class Awaited : public TweenFixture, public ::testing::WithParamInterface<AwaitCase> {};
 
-// The sequence resumes once, in the sequence step after the tween ended, and learns how it ended.
+// The sequence resumes once, at the end of the frame in which the tween ended, and learns how it ended.
 TEST_P(Awaited, ResumesAfterTheTweenEndsAndSaysHow) {
   const AwaitCase& c = GetParam();
   auto owner = std::make_shared<char>('o');
@@ -286,6 +286,20 @@ INSTANTIATE_TEST_SUITE_P(Table, Awaited,
                                            AwaitCase{"NodeDestroyed", Meanwhile::DestroyNode, true, TweenEnd::NodeLost},
                                            AwaitCase{"NodeHidden", Meanwhile::HideNode, false, TweenEnd::Completed}),
                          [](const auto& p) { return p.param.name; });
+
+TEST_F(TweenFixture, AnAwaitedTweenResumesInTheFrameItsCompletionRuns) {
+  auto owner = std::make_shared<char>('o');
+  int64_t completedIn = -1, resumedIn = -1;
+  const Tween t = Tweens::Move(*box, {100, 0}, 0.25f).OnComplete([&] { completedIn = Time::frameCount; });
+  auto flow = [&]() -> Sequence {
+    co_await t;
+    resumedIn = Time::frameCount;
+  };
+  Sequences::Start(owner.get(), owner, flow());
+  Run(0.5f);
+  ASSERT_GT(completedIn, 0);
+  EXPECT_EQ(resumedIn, completedIn);
+}
 
 TEST_F(TweenFixture, AwaitingAHandleThatIsOverResumesAtOnce) {
   auto owner = std::make_shared<char>('o');

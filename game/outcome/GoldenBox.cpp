@@ -1,5 +1,6 @@
 #include "game/outcome/GoldenBox.h"
 
+
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
@@ -68,34 +69,28 @@ void GoldenBox::InitProgress() {
 }
 
 void GoldenBox::Show() {
-  if (!canvasGroup) {
-    SetProgress();
-    showing = true;
-    return;
-  }
-  canvasGroup->node().SetActive(true);
-  engine::Tweens::Fade(*canvasGroup, 1.0f, 0.25f).OnComplete([this] {
-    SetProgress();
-    showing = true;
-  });
+  if (canvasGroup) canvasGroup->node().SetActive(true);
+  StartSequence(ShowFlow(), "Show");
 }
 
-void GoldenBox::SetProgress() {
+// Fades in, then moves the bar one step on; the design's timers take it from there.
+engine::Sequence GoldenBox::ShowFlow() {
+  if (canvasGroup) {
+    const engine::Tween in = engine::Tweens::Fade(*canvasGroup, 1.0f, 0.25f);
+    if (co_await in != engine::TweenEnd::Completed) co_return;
+  }
   const int p = StepAfterPass(GameCommon::level());
   progress = p;
-  if (progressImg) {
-    engine::Tweens::FillAmount(*progressImg, static_cast<float>(p) / kSteps, 0.25f).OnComplete([this, p] {
-      ShowProgressText(p);
-    });
-  } else {
-    ShowProgressText(p);
-  }
+  const engine::Tween fill =
+      progressImg ? engine::Tweens::FillAmount(*progressImg, static_cast<float>(p) / kSteps, 0.25f) : engine::Tween();
   if (p == kSteps) {
     Invoke("ShowBox", kAfterFill, [this] { ShowBox(); });
-    return;
+  } else {
+    Invoke("AddReward", kAfterFill, [this] { AddReward(); });
+    Invoke("ShowButton", kButtonsAfterFill, [this] { ShowButton(); });
   }
-  Invoke("AddReward", kAfterFill, [this] { AddReward(); });
-  Invoke("ShowButton", kButtonsAfterFill, [this] { ShowButton(); });
+  showing = true;
+  if (!progressImg || co_await fill == engine::TweenEnd::Completed) ShowProgressText(p);
 }
 
 void GoldenBox::AddReward() {
@@ -111,7 +106,12 @@ void GoldenBox::ShowBox() {
   }
   box->node().SetActive(true);
   box->alpha = 0.0f;
-  engine::Tweens::Fade(*box, 1.0f, 0.35f).OnComplete([this] { waitOpen = true; });
+  StartSequence(BoxIn(), "BoxIn");
+}
+
+engine::Sequence GoldenBox::BoxIn() {
+  const engine::Tween in = engine::Tweens::Fade(*box, 1.0f, 0.35f);
+  if (co_await in == engine::TweenEnd::Completed) waitOpen = true;
 }
 
 void GoldenBox::OpenBox() {

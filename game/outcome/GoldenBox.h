@@ -76,8 +76,6 @@ class GoldenBox : public engine::Component {
   /// The step before this level's pass (the level just played), bar hidden.
   void InitProgress();
   void Show();
-  /// With the advanced level: one step on, then the credit and offers, or at the tenth the box.
-  void SetProgress();
   void AddReward();
   void ShowBox();
   /// Plays the frames; only the success panel calls it, once waitOpen is set.
@@ -98,6 +96,9 @@ class GoldenBox : public engine::Component {
   void Awake() override;
 
  private:
+  /// Fades in; then, with the advanced level, one step on and the credit and offers, or at the tenth the box.
+  engine::Sequence ShowFlow();
+  engine::Sequence BoxIn();
   engine::Sequence OpenFrames();
   void ShowProgressText(int p);
   /// The shared part of the four offers; false when nothing happened.

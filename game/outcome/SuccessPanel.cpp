@@ -120,8 +120,11 @@ engine::Sequence SuccessPanel::OpenFlow() {
   engine::Tween glow;
   if (hikari) glow = engine::Tweens::Fade(*hikari, 1.0f, 0.35f);
   AudioManager::Play(&AudioManager::tongguan);
-  const bool contentsIn =
-      !canvaGroup || co_await engine::Tweens::Fade(*canvaGroup, 1.0f, 0.25f).Delay(0.1f) == engine::TweenEnd::Completed;
+  bool contentsIn = true;
+  if (canvaGroup) {
+    const engine::Tween in = engine::Tweens::Fade(*canvaGroup, 1.0f, 0.25f).Delay(0.1f);
+    contentsIn = co_await in == engine::TweenEnd::Completed;
+  }
   if (contentsIn) ShowBoxes();
   if (hikari && co_await glow == engine::TweenEnd::Completed) {
     tweenHikari = engine::Tweens::Fade(*hikari, 0.8f, 2.0f).Ease(engine::Ease::Linear).Loops(-1, engine::LoopType::Yoyo);

@@ -82,7 +82,8 @@ engine::Sequence NewPassBox::OpenSequence() {
     GetReward();
     co_return;
   }
-  if (co_await engine::Tweens::Scale(*coinObj, 1.0f, 0.3f) != engine::TweenEnd::Completed) co_return;
+  const engine::Tween pop = engine::Tweens::Scale(*coinObj, 1.0f, 0.3f);
+  if (co_await pop != engine::TweenEnd::Completed) co_return;
   Invoke("ResetBoxAnim", 0.5, [this] { ResetBoxAnim(); });
   GetReward();
 }

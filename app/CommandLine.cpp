@@ -66,6 +66,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       const std::string* v = value("--now");
       if (!v) return r;
       o.now = *v;
+    } else if (a == "--ads") {
+      const std::string* v = value("--ads");
+      if (!v) return r;
+      if (*v != "house" && *v != "none") {
+        r.error = "--ads needs house or none";
+        return r;
+      }
+      o.ads = *v;
     } else if (a == "--script") {
       const std::string* v = value("--script");
       if (!v) return r;
@@ -80,7 +88,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 const char* UsageText() {
   return R"(Usage: quizzaro [--headless|--offscreen] [--size WxH] [--data-dir DIR] [--assets DIR]
-                [--seed N] [--now "yyyy/MM/dd HH:mm:ss"] [--script FILE]
+                [--seed N] [--now "yyyy/MM/dd HH:mm:ss"] [--ads house|none] [--script FILE]
 
 --version prints the game's version. Modes: a real window by default (mouse = touch, Escape = back); --offscreen draws into memory
 (screenshots work, no window); --headless draws nothing.
@@ -89,6 +97,8 @@ const char* UsageText() {
   --assets DIR    read the packaged resources from DIR
   --seed N        seed of the random source
   --now TIME      the wall clock starts at TIME and follows the game's frames
+  --ads house|none  house: the game's own house ads fill every ad (videos, interstitials, banner);
+                  none: no ad ever loads (default: the build's setting)
   --script FILE   run FILE with virtual time, then exit
 
 Script commands, one per line ('#' starts a comment; "double quotes" group words):

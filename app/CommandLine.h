@@ -19,6 +19,8 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<std::string> now;  // "yyyy/MM/dd HH:mm:ss"
   std::string script;
+  /// "house" or "none": what fills the ads (the build's setting unless given).
+  std::string ads;
   bool help = false;
   bool version = false;
 };

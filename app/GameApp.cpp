@@ -19,6 +19,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Store.h"
+#include "BuildSettings.h"
+#include "game/ads/AdService.h"
+#include "game/ads/HouseAdService.h"
 #include "game/boot/Loader.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/CreditKeys.h"
@@ -107,6 +110,14 @@ int RunScript(const Options& options) {
   return static_cast<int>(result.status);
 }
 
+void InstallAds(const std::string& inventory) {
+  if (inventory == "house") {
+    game::AdService::Install(std::make_unique<game::HouseAdService>());
+  } else {
+    game::AdService::Install(nullptr);
+  }
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -146,6 +157,7 @@ int RunGame(const Options& options) {
     return kNoDisplay;
   }
 
+  InstallAds(options.ads.empty() ? settings::kAdInventory : options.ads);
   game::RegisterGameScenes();
   engine::SceneManager::LoadScene(game::scenes::kBoot);
 
@@ -155,6 +167,7 @@ int RunGame(const Options& options) {
   // Quitting flushes the store; then everything is torn down in order.
   engine::Engine::RequestQuit();
   engine::Engine::Reset();
+  game::AdService::Install(nullptr);
   engine::HttpClient::Shutdown();
   engine::Store::Close();
   engine::Renderer::End();

@@ -17,4 +17,7 @@ set(QUIZZARO_PRIVACY_URL "https://www.quizzaro.app/privacy" CACHE STRING "Privac
 set(QUIZZARO_SUPPORT_EMAIL "support@quizzaro.app" CACHE STRING "Address of the settings panel's contact mail")
 set(QUIZZARO_STORE_PAGE_URL "https://play.google.com/store/apps/details?id=app.quizzaro" CACHE STRING
   "The app's own page in the app store, opened by the rating prompt")
+set(QUIZZARO_AD_INVENTORY "house" CACHE STRING
+  "What fills the desktop's ads: house (the game's own house ads) or none (nothing ever loads)")
+set_property(CACHE QUIZZARO_AD_INVENTORY PROPERTY STRINGS house none)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -46,6 +46,8 @@ class AdService {
   /// The banner of placement id 0, anchored at the bottom of the screen.
   virtual void ShowBanner() = 0;
   virtual void SetBannerVisibility(bool visible) = 0;
+  /// The banner is placed and visible.
+  virtual bool IsBannerVisible() = 0;
   /// The suggested banner height in design pixels.
   virtual int GetBannerHeight() = 0;
   virtual void ForceUpdateBannerPos() = 0;
@@ -76,6 +78,7 @@ class EmptyAdService : public AdService {
   void ShowInterstitial(const std::string&) override {}
   void ShowBanner() override {}
   void SetBannerVisibility(bool) override {}
+  bool IsBannerVisible() override { return false; }
   int GetBannerHeight() override { return 0; }
   void ForceUpdateBannerPos() override {}
   void FetchAppOpen(std::function<void()>) override {}

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/ADController.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/BannerSpace.h"
 #include "game/ads/OpenAdManager.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/analytics/PlatformKitInit.h"
@@ -61,6 +62,7 @@ void BuildBootScene(engine::Scene& scene) {
   // The ad connection before the facade, so the facade's banner request finds the network started.
   scene.root().AddChild("ADController").AddComponent<ADController>();
   scene.root().AddChild("AdManager").AddComponent<AdManager>();
+  scene.root().AddChild("BannerSpace").AddComponent<BannerSpace>();
   scene.root().AddChild("OpenAdManager").AddComponent<OpenAdManager>();
 
   // The analytics library starts once per run and keeps its object across scenes.

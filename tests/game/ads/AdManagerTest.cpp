@@ -21,12 +21,10 @@
 #include "game/outcome/SuccessPanel.h"
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/GameControl.h"
-#include "game/scenes/LevelScenes.h"
-#include "game/shell/CutAnim.h"
 #include "game/state/GameCommon.h"
 #include "tests/game/analytics/RecordingAds.h"
 #include "tests/game/analytics/RecordingServices.h"
-#include "tests/game/play/LevelFixture.h"
+#include "tests/game/ads/AdScreens.h"
 
 using game::AdManager;
 using game::GameCommon;
@@ -46,54 +44,16 @@ std::ostream& operator<<(std::ostream& out, const Wallet& w) {
 
 Wallet Now() { return {GameCommon::totalCoin(), GameCommon::energy(), GameCommon::single ? GameCommon::single->relife() : 0}; }
 
-class AdManagerTest : public LevelFixture {
+class AdManagerTest : public AdScreens {
  protected:
   void SetUp() override {
-    LevelFixture::SetUp();
-    for (const char* name : {"Game", "NewGame"}) {
-      engine::SceneManager::Register(name, [name](engine::Scene& scene) {
-        if (std::string(name) == "Game") {
-          game::BuildGameScene(scene, 0);
-        } else {
-          game::BuildNewGameScene(scene, 0);
-        }
-        game::AddCutAnim(scene.root().AddChild("Switcher"));
-      });
-    }
+    AdScreens::SetUp();
     ads = InstallRecordingAds();
     ads->videoLoaded = true;
-    AdManager::rewardType = -1;
-    AdManager::InterAdFirstShow = false;
-    GiveBank("Animal", 40);
-    GiveList("English", 40);
-    GameCommon::SetCoin(100);
-    GameCommon::SetEnergy(100);
-  }
-  void FreshStore() override {
-    LevelFixture::FreshStore();
-    game::MPlayerPrefs::SetInt("AlreadyRate", 1);
   }
   void TearDown() override {
-    LevelFixture::TearDown();
+    AdScreens::TearDown();
     game::AdService::Install(nullptr);
-  }
-
-  /// The facade as the boot scene leaves it: in the persistent scene, hearing the network.
-  static void AddFacade() {
-    engine::SceneManager::PersistentScene().root().AddChild("AdManager").AddComponent<AdManager>();
-    Frames(1);
-  }
-  /// `scene` at level 5 with the facade, the roll put away and the options in.
-  void OpenLevel(const std::string& scene) {
-    GameCommon::SetLevel(5);
-    Open(scene);
-    AddFacade();
-    if (game::GameControl::single) {
-      game::PanelManager::single->CloseRollingPanel();
-      Seconds(0.4);
-      game::GameControl::single->InitTrivia("Animal");
-    }
-    Seconds(kOptionsIn);
   }
 
   std::shared_ptr<AdRecording> ads;

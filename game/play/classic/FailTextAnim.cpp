@@ -57,13 +57,20 @@ void FailTextAnim::Reset() {
 void FailTextAnim::PlayAnim() {
   Reset();
   active = true;
+  StartSequence(DropAndFade(), "Play");
+}
+
+// A reset kills the tweens, which ends this flow where it waits.
+engine::Sequence FailTextAnim::DropAndFade() {
   engine::CanvasGroup& group = Group();
   engine::Tweens::Fade(group, 1.0f, kFadeIn);
-  engine::Tweens::Move(node(), kLanding, kDrop).Ease(engine::Ease::OutBounce).OnComplete([this, &group] {
-    engine::Tweens::Scale(node(), kSwell, kOut).Ease(engine::Ease::OutQuad).Delay(kHold);
-    // The back key waits for the animation: it is over once the text has faded.
-    engine::Tweens::Fade(group, 0.0f, kOut).Ease(engine::Ease::OutQuad).Delay(kHold).OnComplete([this] { active = false; });
-  });
+  const engine::Tween drop = engine::Tweens::Move(node(), kLanding, kDrop).Ease(engine::Ease::OutBounce);
+  if (co_await drop != engine::TweenEnd::Completed) co_return;
+
+  engine::Tweens::Scale(node(), kSwell, kOut).Ease(engine::Ease::OutQuad).Delay(kHold);
+  const engine::Tween out = engine::Tweens::Fade(group, 0.0f, kOut).Ease(engine::Ease::OutQuad).Delay(kHold);
+  // The back key waits for the animation: it is over once the text has faded.
+  if (co_await out == engine::TweenEnd::Completed) active = false;
 }
 
 }  // namespace game

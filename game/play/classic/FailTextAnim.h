@@ -37,6 +37,7 @@ class FailTextAnim : public engine::Component {
 
  private:
   void Show(const std::string& sprite, engine::Text* shown, engine::Text* hidden);
+  engine::Sequence DropAndFade();
   engine::CanvasGroup& Group();
 };
 

@@ -119,16 +119,28 @@ void GoldenBox::OpenBox() {
   StartSequence(OpenFrames(), "OpenBox");
 }
 
+// The lid opens frame by frame, the two cards are drawn and fade in, then the design's timers go on.
 engine::Sequence GoldenBox::OpenFrames() {
   for (size_t i = 0; i < boxSprite.size(); ++i) {
     if (i > 0) co_await engine::Wait(kFrameInterval);
     if (boxLid) ApplyLidPose(*boxLid, boxSprite[i]);
   }
   co_await engine::Wait(kAfterLastFrame);
-  ShowReward();
+  const std::vector<std::string> won = DrawCards();
+  if (reward) {
+    const engine::Tween in = engine::Tweens::Fade(*reward, 1.0f, 0.5f).Ease(engine::Ease::OutQuad);
+    if (co_await in != engine::TweenEnd::Completed) co_return;
+  }
+  for (ExpertCardView* card : {card1, card2}) {
+    if (card) card->UpdateCard();
+  }
+  for (const std::string& name : won) AnalyticsMsg::Report_CardCount(name, ExpertManager::GetTotalCardNumber(name));
+  if (box) box->node().SetActive(false);
+  Invoke("Getcoin", 0.75, [this] { Getcoin(); });
+  Invoke("ShowButton", kButtonsAfterFill, [this] { ShowButton(); });
 }
 
-void GoldenBox::ShowReward() {
+std::vector<std::string> GoldenBox::DrawCards() {
   // Both draws come from the live table, so the same expert twice gains two cards.
   std::vector<std::string> won;
   for (ExpertCardView* card : {card1, card2}) {
@@ -139,20 +151,7 @@ void GoldenBox::ShowReward() {
     ExpertManager::AddCardNumber(expert->name, 1);
     won.push_back(expert->name);
   }
-  auto settle = [this, won] {
-    for (ExpertCardView* card : {card1, card2}) {
-      if (card) card->UpdateCard();
-    }
-    for (const std::string& name : won) AnalyticsMsg::Report_CardCount(name, ExpertManager::GetTotalCardNumber(name));
-    if (box) box->node().SetActive(false);
-    Invoke("Getcoin", 0.75, [this] { Getcoin(); });
-    Invoke("ShowButton", kButtonsAfterFill, [this] { ShowButton(); });
-  };
-  if (!reward) {
-    settle();
-    return;
-  }
-  engine::Tweens::Fade(*reward, 1.0f, 0.5f).Ease(engine::Ease::OutQuad).OnComplete(settle);
+  return won;
 }
 
 void GoldenBox::Getcoin() {

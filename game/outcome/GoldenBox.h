@@ -80,7 +80,6 @@ class GoldenBox : public engine::Component {
   void ShowBox();
   /// Plays the frames; only the success panel calls it, once waitOpen is set.
   void OpenBox();
-  void ShowReward();
   void Getcoin();
   void ResetBox();
   void ShowButton();
@@ -100,6 +99,8 @@ class GoldenBox : public engine::Component {
   engine::Sequence ShowFlow();
   engine::Sequence BoxIn();
   engine::Sequence OpenFrames();
+  /// Draws the two cards and credits them; returns the experts won.
+  std::vector<std::string> DrawCards();
   void ShowProgressText(int p);
   /// The shared part of the four offers; false when nothing happened.
   bool TakeOffer(Offer& offer, bool& flag, int rewardType, const char* source);

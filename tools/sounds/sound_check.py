@@ -14,8 +14,11 @@ import loudness
 import sound_levels
 
 SEAM_WINDOW_S = 0.05
-# A seam step this many times above the sharpest step near it is a click.
+# A seam step this many times above the sharpest step near it, and above it by the floor, is a click.
+# The floor (about -46 dBFS) lets through Vorbis' coding noise in a stream's last block, which reaches a
+# few thousandths at the seam and is not heard.
 SEAM_STEP_RATIO = 4.0
+SEAM_STEP_FLOOR = 0.005
 # Either side of the seam quieter than the loop's typical level by this much is a gap.
 SEAM_GAP_DB = 30.0
 
@@ -35,7 +38,7 @@ def seam_problems(channels, rate):
     seam = curvature[:, span - 2:span]  # the two second differences that straddle the joint
     near = np.delete(curvature, [span - 2, span - 1], axis=1)
     step, reference = float(seam.max()), float(near.max()) + 1e-6
-    if step > SEAM_STEP_RATIO * reference:
+    if step > max(SEAM_STEP_RATIO * reference, reference + SEAM_STEP_FLOOR):
         problems.append(f"click at the loop seam (step {step:.4f}, {step / reference:.1f}× the steps around it)")
     blocks = channels[:, :channels.shape[1] // span * span].reshape(channels.shape[0], -1, span)
     typical = float(np.median(20.0 * np.log10(np.sqrt(np.mean(blocks ** 2, axis=(0, 2))) + 1e-12)))

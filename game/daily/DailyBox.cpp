@@ -18,7 +18,7 @@
 #include "game/experts/Expert.h"
 #include "game/experts/ExpertManager.h"
 #include "game/outcome/CoinPanel.h"
-#include "game/outcome/ExpertCardView.h"
+#include "game/experts/ExpertItem.h"
 #include "game/play/CoinPayment.h"
 #include "game/shell/ButtonColor.h"
 
@@ -34,7 +34,7 @@ constexpr double kCloseAfterGet = 2.0;
 constexpr double kThirdCardAfter = 0.1;
 
 /// Adds one card of `expert` to the collection and shows the new count on `view`.
-void GiveCard(const Expert& expert, ExpertCardView* view) {
+void GiveCard(const Expert& expert, ExpertItem* view) {
   ExpertManager::AddCardNumber(expert.name, 1);
   if (view) view->UpdateCard();
   AnalyticsMsg::Report_CardCount(expert.name, ExpertManager::GetTotalCardNumber(expert.name));
@@ -130,8 +130,8 @@ void DailyBox::ShowReward() {
   ResetBox();
   if (coinText) coinText->text = FormatText("X{0}", {std::to_string(dailyCoin)});
   if (card3) card3->node().SetActive(false);
-  std::vector<std::pair<const Expert*, ExpertCardView*>> won;
-  for (ExpertCardView* card : {card1, card2}) {
+  std::vector<std::pair<const Expert*, ExpertItem*>> won;
+  for (ExpertItem* card : {card1, card2}) {
     const Expert* expert = ExpertManager::GetExpertReward();
     if (card) card->node().SetActive(expert != nullptr);
     if (!expert) continue;

@@ -21,7 +21,7 @@ class Text;
 namespace game {
 
 class ButtonColor;
-class ExpertCardView;
+class ExpertItem;
 
 class DailyBox : public engine::Component {
  public:
@@ -42,10 +42,10 @@ class DailyBox : public engine::Component {
   engine::CanvasGroup* reward = nullptr;
   engine::Text* coinText = nullptr;
   int dailyCoin = kDailyCoin;
-  ExpertCardView* card1 = nullptr;
-  ExpertCardView* card2 = nullptr;
+  ExpertItem* card1 = nullptr;
+  ExpertItem* card2 = nullptr;
   /// Its slot stays hidden until the card video was watched.
-  ExpertCardView* card3 = nullptr;
+  ExpertItem* card3 = nullptr;
   /// The button rows with and without the video offers.
   engine::Node* ADButton = nullptr;
   engine::Node* NoAdButton = nullptr;

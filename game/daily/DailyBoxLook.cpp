@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/daily/DailyBox.h"
 #include "game/i18n/LanguageService.h"
-#include "game/outcome/ExpertCardView.h"
+#include "game/experts/ExpertItem.h"
 #include "game/play/alternate/RewardPieces.h"
 #include "game/shell/ButtonColor.h"
 #include "game/shell/DialogLook.h"
@@ -51,9 +51,9 @@ DailyBox& AddDailyBox(engine::Node& canvas, int themeId) {
   engine::Node& rewardNode = root.AddChild("Reward");
   rewardNode.rect().Stretch();
   auto& reward = rewardNode.AddComponent<engine::CanvasGroup>();
-  ExpertCardView& card1 = AddExpertCardView(rewardNode, "Card1", {-290.0f, kCardsY}, look);
-  ExpertCardView& card2 = AddExpertCardView(rewardNode, "Card2", {0.0f, kCardsY}, look);
-  ExpertCardView& card3 = AddExpertCardView(rewardNode, "Card3", {290.0f, kCardsY}, look);
+  ExpertItem& card1 = AddExpertItem(rewardNode, "Card1", {-290.0f, kCardsY}, look);
+  ExpertItem& card2 = AddExpertItem(rewardNode, "Card2", {0.0f, kCardsY}, look);
+  ExpertItem& card3 = AddExpertItem(rewardNode, "Card3", {290.0f, kCardsY}, look);
   engine::Node& coins = rewardNode.AddChild("Coins");
   coins.rect().anchoredPosition = {0.0f, kCoinsY};
   coins.rect().sizeDelta = {500.0f, 130.0f};

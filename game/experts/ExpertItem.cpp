@@ -106,6 +106,12 @@ void ExpertItem::UpdateCard(const Expert& shown) {
   SetBar(held, needCardNum, true);
 }
 
+void ExpertItem::UpdateCard() {
+  auto& table = ExpertManager::ExpertList_name_expert();
+  auto it = table.find(expert.name);
+  UpdateCard(it != table.end() ? it->second : expert);
+}
+
 void ExpertItem::Upgrade() {
   Expert* live = nullptr;
   auto& table = ExpertManager::ExpertList_name_expert();

@@ -44,6 +44,8 @@ class ExpertItem : public engine::Component {
   void Init(const Expert& expert);
   /// The reward panels' refresh after a card was added.
   void UpdateCard(const Expert& expert);
+  /// The same for the expert shown, as the catalogue now holds it.
+  void UpdateCard();
   /// The automatic unlock (no coins): only when a card is held.
   void Upgrade();
   bool isUpEnough() const;

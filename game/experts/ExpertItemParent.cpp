@@ -9,8 +9,6 @@
 #include "engine/ui/Mask.h"
 #include "game/experts/ExpertItem.h"
 #include "game/experts/ExpertManager.h"
-#include "game/shell/AudioManager.h"
-#include "game/shell/CutAnim.h"
 
 namespace game {
 
@@ -52,11 +50,6 @@ void ExpertItemParent::UpdateItem(const Expert& expert) {
   }
 }
 
-void ExpertItemParent::Back() {
-  AudioManager::Play(&AudioManager::click);
-  if (CutAnim::single) CutAnim::single->LoadLastScene();
-}
-
 float ExpertItemParent::ContentHeight() const {
   const float rows = static_cast<float>((itemList.size() + 2) / 3);
   return rows * kRowStep + kRowStep / 2.0f;
@@ -66,9 +59,9 @@ void ExpertItemParent::OnBeginDrag(const engine::PointerEventData&) {}
 
 void ExpertItemParent::OnDrag(const engine::PointerEventData& e) {
   if (!parent) return;
-  // The holder's top sits at the viewport's top; it may move up until its last row shows.
-  const float top = node().rect().sizeDelta.y / 2.0f;
-  const float most = std::max(0.0f, ContentHeight() - node().rect().sizeDelta.y);
+  // At rest the first row's top meets the viewport's top; the holder may move up until the last row shows.
+  const float top = node().rect().sizeDelta.y / 2.0f + kTopGap;
+  const float most = std::max(0.0f, ContentHeight() - kTopGap - node().rect().sizeDelta.y);
   float& y = parent->rect().anchoredPosition.y;
   y = std::clamp(y + e.delta.y, top, top + most);
 }
@@ -84,7 +77,7 @@ ExpertItemParent& AddExpertItemParent(engine::Node& canvas, engine::Vec2 pos, en
   hit.raycastTarget = true;
   viewport.AddComponent<engine::Mask>().showMaskGraphic = false;
   engine::Node& grid = viewport.AddChild("Grid");
-  grid.rect().anchoredPosition = {0.0f, size.y / 2.0f};
+  grid.rect().anchoredPosition = {0.0f, size.y / 2.0f + ExpertItemParent::kTopGap};
   auto& items = viewport.AddComponent<ExpertItemParent>();
   items.parent = &grid;
   items.look = DialogLook::ForTheme(themeId);

@@ -21,6 +21,8 @@ class ExpertItemParent : public engine::Component, public engine::DragHandler {
  public:
   static constexpr float kColumnStep = 320.0f;
   static constexpr float kRowStep = 360.0f;
+  /// The first row's centre is a row step below the holder's origin: this much of it is above its top.
+  static constexpr float kTopGap = 180.0f;
 
   static inline ExpertItemParent* single = nullptr;
 
@@ -32,8 +34,6 @@ class ExpertItemParent : public engine::Component, public engine::DragHandler {
   void InitItemList();
   /// Re-Inits the first cell showing an expert of that name.
   void UpdateItem(const Expert& expert);
-  /// Back to the previous scene.
-  void Back();
 
   void OnBeginDrag(const engine::PointerEventData& e) override;
   void OnDrag(const engine::PointerEventData& e) override;

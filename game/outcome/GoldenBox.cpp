@@ -13,7 +13,7 @@
 #include "game/experiments/ExperimentReports.h"
 #include "game/experts/ExpertManager.h"
 #include "game/i18n/PlaceholderText.h"
-#include "game/outcome/ExpertCardView.h"
+#include "game/experts/ExpertItem.h"
 #include "game/outcome/SuccessPanel.h"
 #include "game/play/classic/NextBtn.h"
 #include "game/shell/AudioManager.h"
@@ -131,7 +131,7 @@ engine::Sequence GoldenBox::OpenFrames() {
     const engine::Tween in = engine::Tweens::Fade(*reward, 1.0f, 0.5f).Ease(engine::Ease::OutQuad);
     if (co_await in != engine::TweenEnd::Completed) co_return;
   }
-  for (ExpertCardView* card : {card1, card2}) {
+  for (ExpertItem* card : {card1, card2}) {
     if (card) card->UpdateCard();
   }
   for (const std::string& name : won) AnalyticsMsg::Report_CardCount(name, ExpertManager::GetTotalCardNumber(name));
@@ -143,7 +143,7 @@ engine::Sequence GoldenBox::OpenFrames() {
 std::vector<std::string> GoldenBox::DrawCards() {
   // Both draws come from the live table, so the same expert twice gains two cards.
   std::vector<std::string> won;
-  for (ExpertCardView* card : {card1, card2}) {
+  for (ExpertItem* card : {card1, card2}) {
     Expert* expert = ExpertManager::GetExpertReward();
     if (card) card->node().SetActive(expert != nullptr);
     if (!expert) continue;

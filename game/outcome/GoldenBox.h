@@ -25,7 +25,7 @@ class Text;
 namespace game {
 
 class ButtonColor;
-class ExpertCardView;
+class ExpertItem;
 class NextBtn;
 
 class GoldenBox : public engine::Component {
@@ -62,8 +62,8 @@ class GoldenBox : public engine::Component {
   engine::Button* boxButton = nullptr;
   /// The two reward cards.
   engine::CanvasGroup* reward = nullptr;
-  ExpertCardView* card1 = nullptr;
-  ExpertCardView* card2 = nullptr;
+  ExpertItem* card1 = nullptr;
+  ExpertItem* card2 = nullptr;
   /// Any of them may be missing from a layout.
   Offer energybtn1, energybtn2, coinbtn1, coinbtn2;
   /// The offers' pulse.

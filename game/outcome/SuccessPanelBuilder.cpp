@@ -12,7 +12,7 @@
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/PlaceholderText.h"
 #include "game/outcome/CounterLook.h"
-#include "game/outcome/ExpertCardView.h"
+#include "game/experts/ExpertItem.h"
 #include "game/outcome/GoldenBox.h"
 #include "game/outcome/PassBox.h"
 #include "game/outcome/PassBoxGroup.h"
@@ -159,8 +159,8 @@ void BuildGoldenBox(GoldenBox& golden, engine::Node& section, const DialogLook& 
   engine::CanvasGroup& reward = AddGroup(section, "Reward", {0.0f, 0.0f}, {900.0f, 300.0f});
   reward.alpha = 0.0f;
   golden.reward = &reward;
-  golden.card1 = &AddExpertCardView(reward.node(), "Card1", {-150.0f, 0.0f}, look);
-  golden.card2 = &AddExpertCardView(reward.node(), "Card2", {150.0f, 0.0f}, look);
+  golden.card1 = &AddExpertItem(reward.node(), "Card1", {-150.0f, 0.0f}, look);
+  golden.card2 = &AddExpertItem(reward.node(), "Card2", {150.0f, 0.0f}, look);
   golden.ease = SineCurve(0.5f);
 }
 

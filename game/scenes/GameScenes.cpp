@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/BootScene.h"
+#include "game/scenes/ExpertScenes.h"
 #include "game/scenes/LevelScenes.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/StartScenes.h"
@@ -20,6 +21,8 @@ void RegisterGameScenes() {
   engine::SceneManager::Register(scenes::kGame2, [](engine::Scene& s) { BuildGameScene(s, 1); });
   engine::SceneManager::Register(scenes::kNewGame, [](engine::Scene& s) { BuildNewGameScene(s, 0); });
   engine::SceneManager::Register(scenes::kNewGame2, [](engine::Scene& s) { BuildNewGameScene(s, 1); });
+  engine::SceneManager::Register(scenes::kExpert, [](engine::Scene& s) { BuildExpertScene(s, 0); });
+  engine::SceneManager::Register(scenes::kExpert2, [](engine::Scene& s) { BuildExpertScene(s, 1); });
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr engine::Vec2 kDialogSize{960.0f, 1140.0f};
+constexpr engine::Vec2 kDialogSize{960.0f, 1060.0f};
 constexpr float kRowWidth = 880.0f;
 
 }  // namespace

@@ -36,6 +36,8 @@ namespace {
 
 constexpr float kRowHeight = 190.0f;
 constexpr engine::Color kDarkText = engine::Color::Hex(0x2b1d5c);
+/// The plate of a row already called, recharging or not owned: muted, the name still readable.
+constexpr engine::Color kUsedPlate = engine::Color::Hex(0x9d94c8);
 
 bool NotLimited() { return ExpertTest::GetItemType() == "NotLimited"; }
 
@@ -79,7 +81,13 @@ void SkillOption::Init(Expert& shown, const std::string& category) {
   if (skillItem) skillItem->Init(skill, false);
   if (qulityImg) PaintRoundedBox(*qulityImg, ExpertItem::QualityColor(shown.quality));
   const bool owned = shown.level != 0;
-  if (mask) mask->SetActive(!owned);
+  if (mask) {
+    mask->SetActive(!owned);
+    if (auto* silhouette = mask->GetComponent<engine::Image>()) {
+      silhouette->sprite = ExpertManager::GetExpertIcon_Shadow(shown.name);
+    }
+  }
+  if (useBtn) useBtn->node().SetActive(owned);
   if (owned) {
     ShowPlate(beUsed);
   } else {
@@ -172,9 +180,9 @@ SkillOption& AddSkillOption(engine::Node& parent, const std::string& name, engin
   row.rect().anchoredPosition = pos;
   row.rect().sizeDelta = {width, kRowHeight};
   auto& option = row.AddComponent<SkillOption>();
-  option.usedSpr = look.ribbon;
-  option.unusedSpr = look.card;
-  option.type = &AddRoundedBox(row, "Type", {0.0f, 0.0f}, {width, kRowHeight}, 40.0f, look.card);
+  option.usedSpr = kUsedPlate;
+  option.unusedSpr = themeId == 1 ? engine::Color::Hex(0xe3f4f1) : engine::Color::Hex(0xebe5ff);
+  option.type = &AddRoundedBox(row, "Type", {0.0f, 0.0f}, {width, kRowHeight}, 40.0f, engine::Color::White());
   const float left = -width / 2.0f;
   option.qulityImg = &AddRoundedBox(row, "Quality", {left + 100.0f, 0.0f}, {160.0f, 160.0f}, 30.0f, look.ribbon);
   AddRoundedBox(row, "Inner", {left + 100.0f, 0.0f}, {136.0f, 136.0f}, 24.0f, engine::Color::White());
@@ -198,7 +206,8 @@ SkillOption& AddSkillOption(engine::Node& parent, const std::string& name, engin
   useBtn.priceBtn = &priced;
   option.useBtn = &useBtn;
 
-  option.mask = &AddImage(row, "Mask", "", {0.0f, 0.0f}, {width - 24.0f, kRowHeight}, engine::Color{0, 0, 0, 0.45f}).node();
+  // The silhouette over the portrait of an expert not owned yet.
+  option.mask = &AddImage(row, "Mask", "", {left + 100.0f, 0.0f}, {124.0f, 124.0f}, engine::Color::White(), true).node();
   option.mask->SetActive(false);
   AddImage(row, "Hit", "", {0.0f, 0.0f}, {width, kRowHeight}, engine::Color::Clear()).raycastTarget = true;
   row.AddComponent<ButtonAnim>();

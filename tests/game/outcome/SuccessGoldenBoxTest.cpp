@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/outcome/ExpertCardView.h"
+#include "game/experts/ExpertItem.h"
 #include "game/play/classic/NextBtn.h"
 #include "game/shell/ButtonColor.h"
 #include "tests/game/analytics/RecordingServices.h"
@@ -106,12 +106,17 @@ TEST_F(SuccessGoldenBoxTest, EveryTenthLevelTheGoldenBoxPaysTwoCardsAndThirtyCoi
     EXPECT_FALSE(golden().waitOpen);
     Seconds(0.6);
     EXPECT_EQ(HeldCards(c.names), cardsBefore + 2);
-    for (game::ExpertCardView* card : {golden().card1, golden().card2}) {
-      EXPECT_EQ(card->head->sprite, ExpertManager::GetExpertIcon(card->expertName));
+    for (game::ExpertItem* card : {golden().card1, golden().card2}) {
+      EXPECT_EQ(card->head->sprite, ExpertManager::GetExpertIcon(card->expert.name));
+      EXPECT_FALSE(card->lockImg->node().activeSelf()) << "a reward card shows the expert without its lock";
     }
     Seconds(0.6);
     EXPECT_FALSE(Shown(&golden().box->node()));
-    EXPECT_EQ(golden().card1->partsText->text, "×" + std::to_string(ExpertManager::GetCardNumber(golden().card1->expertName)));
+    // Held over needed: none for an expert already full (these have no skills to raise).
+    const game::ExpertItem& first = *golden().card1;
+    const int needed = ExpertManager::isFullLevel(first.expert) ? 0 : 1;
+    EXPECT_EQ(first.partsText->text,
+              std::to_string(ExpertManager::GetCardNumber(first.expert.name)) + "/" + std::to_string(needed));
     Seconds(0.8);
     EXPECT_EQ(panel().cointext->text, "X 90");
     EXPECT_EQ(GameCommon::totalCoin(), 90) << "60 multiplied, then 30 unmultiplied";

@@ -1,5 +1,5 @@
-// The boot's content loader (decipher + parse of every list and bank) against two references on the
-// same enciphered bytes: the floor (read the files, one memcpy) and the `openssl enc -d -base64` command.
+// The boot's content loader (decipher + parse of every list and bank), on the shipped content and on
+// 4 and 16 times as many questions, against two references on the same enciphered bytes: the floor (read the files, one memcpy) and the `openssl enc -d -base64` command.
 // Throughput is MB/s of enciphered input, in wall time (the command runs in another process).
 //
 // The openssl command cannot read our exact format (the swapped bytes break its CBC padding check and it
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,6 @@ using game::GameCommon;
 
 namespace {
 
-constexpr int kSyntheticQuestions = 50000;
-constexpr int kSyntheticCategories = 20;
 
 struct ContentSet {
   fs::path assets;
@@ -73,54 +72,38 @@ void Collect(ContentSet& set) {
   engine::Files::WriteAtomically(set.opensslFile, engine::Base64::Encode(cipher));
 }
 
-ContentSet& Shipped() {
-  static ContentSet set = [] {
-    ContentSet s;
+// The shipped content with every bank and question list `times` as long (its lines repeated), the
+// category lists as they are.
+ContentSet& Multiplied(int times) {
+  static std::map<int, ContentSet> sets;
+  auto [it, fresh] = sets.try_emplace(times);
+  ContentSet& s = it->second;
+  if (!fresh) return s;
+  if (times == 1) {
     s.assets = QUIZZARO_ASSETS_DIR;
     Collect(s);
     return s;
-  }();
-  return set;
-}
-
-void Put(const fs::path& assets, const std::string& name, const std::string& text) {
-  engine::Files::WriteAtomically(assets / (name + ".txt"), game::TextJiami::Encrypt(text) + "#quizzaro");
-}
-
-// 50,000 category-bank questions of typical length spread over the five languages, plus short lists.
-ContentSet& Synthetic() {
-  static ContentSet set = [] {
-    ContentSet s;
-    s.assets = fs::temp_directory_path() / "quizzaro-synthetic-content";
-    fs::remove_all(s.assets);
-    const int perBank = kSyntheticQuestions / (kSyntheticCategories * static_cast<int>(GameCommon::kQuestionLanguages));
-    std::string list;
-    for (int c = 0; c < kSyntheticCategories; ++c) list += "Category" + std::to_string(c) + "  " + std::to_string(c) + "\n";
-    for (size_t l = 0; l < GameCommon::kQuestionLanguages; ++l) {
-      const std::string& language = GameCommon::languageList[l];
-      for (const char* group : {"Normal", "New"}) Put(s.assets, game::ContentPaths::CategoryList(language, group), list);
-      for (int c = 0; c < kSyntheticCategories; ++c) {
-        std::string bank;
-        for (int q = 0; q < perBank; ++q) {
-          const std::string number = std::to_string(q);
-          bank.append("c").append(std::to_string(c)).append("q").append(number);
-          bank.append("\tNONE\tWhich of these is the question number ").append(number);
-          bank.append(" of a synthetic bank, written to be as long as a real one?\tThe right answer\tA wrong answer\t"
-                      "Another wrong one\tThe last wrong one\n");
-        }
-        Put(s.assets, game::ContentPaths::CategoryBank(language, "Category" + std::to_string(c)), bank);
-      }
+  }
+  s.assets = fs::temp_directory_path() / ("quizzaro-content-x" + std::to_string(times));
+  fs::remove_all(s.assets);
+  for (const fs::path& file : Multiplied(1).files) {
+    const fs::path rel = fs::relative(file, Multiplied(1).assets);
+    std::string plain = *game::TextJiami::Decrypt(*engine::Files::ReadText(file));
+    if (!rel.generic_string().ends_with("/category.txt")) {
+      // Up to the first empty line: what follows it is never read.
+      const size_t stop = plain.find("\n\n");
+      std::string lines = plain.substr(0, stop == std::string::npos ? plain.size() : stop + 1);
+      if (!lines.empty() && lines.back() != '\n') lines += '\n';
+      plain.clear();
+      for (int i = 0; i < times; ++i) plain += lines;
     }
-    for (const std::string& language : GameCommon::languageList) {
-      Put(s.assets, game::ContentPaths::NewGameplay(language), "n1\tA short list?\tYes\tNo\tMaybe\tNever\n");
-    }
-    Collect(s);
-    return s;
-  }();
-  return set;
+    engine::Files::WriteAtomically(s.assets / rel, game::TextJiami::Encrypt(plain) + "#quizzaro");
+  }
+  Collect(s);
+  return s;
 }
 
-ContentSet& Pick(const benchmark::State& state) { return state.range(0) == 0 ? Shipped() : Synthetic(); }
+ContentSet& Pick(const benchmark::State& state) { return Multiplied(static_cast<int>(state.range(0))); }
 
 void BM_Loader(benchmark::State& state) {
   ContentSet& set = Pick(state);
@@ -173,10 +156,10 @@ void BM_OpensslCommand(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(set.opensslFile)));
 }
 
-// Argument 0: the shipped content; 1: the synthetic 50,000 questions.
-BENCHMARK(BM_Loader)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpensslCommand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Argument: how many times the shipped content (1: as shipped).
+BENCHMARK(BM_Loader)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Floor)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpensslCommand)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -50,6 +50,37 @@ std::optional<std::vector<uint8_t>> Aes128Cbc::Decrypt(std::span<const uint8_t> 
   return out;
 }
 
+struct Aes128Cbc::Decryptor::Context {
+  CipherContext cipher{EVP_CIPHER_CTX_new()};
+  bool ok = false;
+};
+
+Aes128Cbc::Decryptor::Decryptor(Key key, Iv iv) : context_(std::make_unique<Context>()) {
+  EVP_CIPHER_CTX* ctx = context_->cipher.get();
+  context_->ok = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, key.data(), iv.data()) == 1 &&
+                 EVP_CIPHER_CTX_set_padding(ctx, 0) == 1;
+}
+
+Aes128Cbc::Decryptor::~Decryptor() = default;
+
+bool Aes128Cbc::Decryptor::Update(std::span<uint8_t> blocks) {
+  // Without padding EVP holds nothing back, so each piece comes out where it went in.
+  if (!context_->ok || blocks.size() % kBlockSize != 0 || blocks.size() > static_cast<size_t>(INT_MAX)) return false;
+  int length = 0;
+  return EVP_DecryptUpdate(context_->cipher.get(), blocks.data(), &length, blocks.data(),
+                           static_cast<int>(blocks.size())) == 1 &&
+         static_cast<size_t>(length) == blocks.size();
+}
+
+std::optional<size_t> Aes128Cbc::Unpad(std::span<const uint8_t, kBlockSize> lastBlock, size_t length) {
+  const uint8_t pad = lastBlock[kBlockSize - 1];
+  if (pad == 0 || pad > kBlockSize || length < pad) return std::nullopt;
+  for (size_t i = kBlockSize - pad; i < kBlockSize; ++i) {
+    if (lastBlock[i] != pad) return std::nullopt;
+  }
+  return length - pad;
+}
+
 std::optional<size_t> Aes128Cbc::DecryptInPlace(std::span<uint8_t> data, Key key, Iv iv) {
   // Whole blocks only, at least the padding block; decryption output never exceeds the input.
   if (data.empty() || data.size() % kBlockSize != 0) return std::nullopt;

@@ -1,5 +1,10 @@
 #include "engine/res/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -11,28 +16,57 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class Buffer>
-std::optional<Buffer> ReadWhole(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  in.seekg(0, std::ios::beg);
-  Buffer out(static_cast<size_t>(size), {});
-  in.read(reinterpret_cast<char*>(out.data()), size);
-  if (in.gcount() != size) return std::nullopt;
+/// An open file, closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(const fs::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+/// One open, one fstat (the size, and that it is a regular file) and normally one read, no seeks.
+template <class Buffer, class Make>
+std::optional<Buffer> ReadWhole(const fs::path& path, Make make) {
+  const Descriptor file(path);
+  struct stat info {};
+  if (file.fd() < 0 || ::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  const auto size = static_cast<size_t>(info.st_size);
+  std::optional<Buffer> out = make(size);
+  if (!out) return std::nullopt;
+  auto* bytes = reinterpret_cast<char*>(out->data());
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(file.fd(), bytes + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;  // shrank under us, or failed
+    done += static_cast<size_t>(n);
+  }
   return out;
 }
 
 }  // namespace
 
-std::optional<std::string> Files::ReadText(const fs::path& path) { return ReadWhole<std::string>(path); }
+std::optional<std::string> Files::ReadText(const fs::path& path) {
+  return ReadWhole<std::string>(path, [](size_t size) { return std::optional<std::string>(std::string(size, '\0')); });
+}
 
 std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& path) {
-  return ReadWhole<std::vector<uint8_t>>(path);
+  return ReadWhole<std::vector<uint8_t>>(
+      path, [](size_t size) { return std::optional<std::vector<uint8_t>>(std::vector<uint8_t>(size)); });
+}
+
+std::optional<ByteBuffer> Files::ReadBuffer(const fs::path& path) {
+  return ReadWhole<ByteBuffer>(path, [](size_t size) {
+    ByteBuffer buffer(size);
+    return buffer.ok() ? std::optional<ByteBuffer>(std::move(buffer)) : std::nullopt;
+  });
 }
 
 bool Files::WriteAtomically(const fs::path& path, std::string_view content) {

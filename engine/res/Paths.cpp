@@ -32,7 +32,12 @@ bool IsPlainPart(std::string_view part) { return !part.empty() && part != "." &&
 
 void Paths::SetAssetsDir(fs::path dir) { State().assets = std::move(dir); }
 
-fs::path Paths::AssetsDir() { return State().assets.value_or(ExecutableDir() / "assets"); }
+const fs::path& Paths::AssetsDir() {
+  // Resolved once: every resource path starts here, and the executable's folder costs a readlink.
+  auto& assets = State().assets;
+  if (!assets) assets = ExecutableDir() / "assets";
+  return *assets;
+}
 
 fs::path Paths::ReadOnlyFilesDir() { return AssetsDir() / "StreamingAssets"; }
 

@@ -12,7 +12,8 @@ class Paths {
  public:
   /// The packaged resources: set here (or by `--assets DIR`), else "<executable dir>/assets".
   static void SetAssetsDir(std::filesystem::path dir);
-  static std::filesystem::path AssetsDir();
+  /// Resolved once (until set again or Reset).
+  static const std::filesystem::path& AssetsDir();
   /// Packaged files read by path rather than by resource name: "<assets>/StreamingAssets".
   static std::filesystem::path ReadOnlyFilesDir();
 

@@ -2,9 +2,12 @@
 // line, keep a line only when it has more than three tab-separated fields.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/res/ByteBuffer.h"
 #include "game/content/QuestionRecord.h"
 
 namespace game {
@@ -14,8 +17,36 @@ class ContentLines {
   /// Fewer fields than this and a line is skipped.
   static constexpr size_t kMinFields = 4;
 
-  /// The records of `text`, which the records take ownership of.
-  static QuestionList ParseRecords(std::string text);
+  /// The records of `text`.
+  static QuestionList ParseRecords(std::string_view text);
+
+  /// Finds the records of a text given piece by piece, in order, as it is deciphered: each byte is
+  /// looked at once, while it is still in cache.
+  class Scanner {
+   public:
+    /// `expectedSize`: about how long the text will be (for the reservations).
+    explicit Scanner(size_t expectedSize);
+    /// The next piece of the text.
+    void Feed(std::string_view piece);
+    /// The records of the whole text, which they take.
+    QuestionList Finish(engine::ByteBuffer text);
+
+   private:
+    struct Span {
+      uint32_t start;
+      uint32_t first;
+      uint32_t count;
+    };
+    /// Ends the line at `end`; false when it is empty, which ends the reading.
+    bool EndLine(size_t end);
+
+    std::vector<uint32_t> ends_;
+    std::vector<Span> spans_;
+    size_t offset_ = 0;     // where the next piece starts in the text
+    size_t lineStart_ = 0;  // where the current line begins
+    size_t lineFirst_ = 0;  // index in ends_ of the line's first field
+    bool reading_ = true;
+  };
 
   /// Calls `line` for each line up to (not including) the first empty one.
   template <class F>

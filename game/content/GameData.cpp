@@ -12,7 +12,6 @@
 #include "game/analytics/AnalyticsNetwork.h"
 #include "game/analytics/AttributionEventReport.h"
 #include "game/content/CategoryListText.h"
-#include "game/content/ContentLines.h"
 #include "game/content/ContentPaths.h"
 #include "game/content/ContentResource.h"
 #include "game/experiments/CategoryLevelTest.h"
@@ -73,19 +72,27 @@ LoadResult GameData::LoadCategoryList() {
 
 LoadResult GameData::LoadCategoryDic() {
   engine::Log::Debug(">>> 载入题库 <<<");
+  std::vector<std::string> paths;
+  for (size_t i = 0; i < GameCommon::kQuestionLanguages; ++i) {
+    const std::string& language = GameCommon::languageList[i];
+    for (const std::string& category : Language_categoryList[language]) {
+      paths.push_back(ContentPaths::CategoryBank(language, category));
+    }
+  }
+  LoadResult result = LoadResult::Ok();
+  std::vector<QuestionList> lists = ContentResource::LoadRecordsOfAll(paths, result);
+  // In the order of the paths: every language whose banks all loaded, up to the first that failed.
+  size_t next = 0;
   for (size_t i = 0; i < GameCommon::kQuestionLanguages; ++i) {
     const std::string& language = GameCommon::languageList[i];
     CategoryBanks banks;
     for (const std::string& category : Language_categoryList[language]) {
-      const std::string path = ContentPaths::CategoryBank(language, category);
-      LoadResult result;
-      auto text = ContentResource::Load(path, result);
-      if (!text) return result;
-      banks[category] = ContentLines::ParseRecords(std::move(*text));
+      if (next == lists.size()) return result;
+      banks[category] = std::move(lists[next++]);
     }
     language_CategoryDic[language] = std::move(banks);
   }
-  return LoadResult::Ok();
+  return result;
 }
 
 const std::vector<std::string>& GameData::CategoryList() {

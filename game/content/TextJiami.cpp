@@ -50,25 +50,71 @@ std::optional<std::string> TextJiami::Decrypt(std::string_view content, std::str
 }
 
 std::optional<std::string> TextJiami::Decrypt(std::string&& content, std::string* why) {
-  auto fail = [why](const char* reason) -> std::optional<std::string> {
+  std::string text = std::move(content);
+  const auto length = DecryptInPlace(text, [](std::string_view) {}, why);
+  if (!length) return std::nullopt;
+  text.resize(*length);
+  return text;
+}
+
+std::optional<size_t> TextJiami::DecryptInPlace(std::span<char> packed,
+                                                const std::function<void(std::string_view)>& plain, std::string* why) {
+  auto fail = [why](const char* reason) -> std::optional<size_t> {
     if (why) *why = reason;
     return std::nullopt;
   };
-  if (content.size() < kTrailerLength) return fail("shorter than the trailer");
-  std::string text = std::move(content);
-  const size_t bodyLength = text.size() - kTrailerLength;
-  // One buffer from Base64 to plain text: decode over the characters, decipher in place, trim.
-  // The buffer must also hold the decoder's worst-case output for very short texts.
-  text.resize(std::max(text.size(), engine::Base64::MaxDecodedSize(bodyLength)));
-  auto* bytes = reinterpret_cast<uint8_t*>(text.data());
-  const auto decoded = engine::Base64::DecodeTo(std::string_view(text.data(), bodyLength),
-                                                std::span<uint8_t>(bytes, text.size()));
-  if (!decoded) return fail("not valid Base64");
-  SwapMarkerBytes(bytes, *decoded);
-  const auto plain = engine::Aes128Cbc::DecryptInPlace(std::span<uint8_t>(bytes, *decoded), Key(), Key());
-  if (!plain) return fail("does not decipher");
-  text.resize(*plain);
-  return text;
+  if (packed.size() < kTrailerLength) return fail("shorter than the trailer");
+  const std::string_view body(packed.data(), packed.size() - kTrailerLength);
+  // One line of padded Base64: whole quads, at most two "=" at the end.
+  if (body.empty()) return fail("does not decipher");
+  if (body.size() % 4 != 0) return fail("not valid Base64");
+  const size_t padding = body.ends_with("==") ? 2 : body.ends_with('=') ? 1 : 0;
+  const size_t length = body.size() / 4 * 3 - padding;
+  constexpr size_t kBlock = engine::Aes128Cbc::kBlockSize;
+  if (length % kBlock != 0) return fail("does not decipher");
+
+  // Byte 0 of the cipher text is stored at length - 2 and the other way round; the last quads give
+  // the byte that belongs at 0 before the first piece is deciphered.
+  const size_t tailChars = std::min<size_t>(body.size(), 8);
+  std::array<uint8_t, 9> tail{};
+  const auto tailBytes = engine::Base64::DecodeTo(body.substr(body.size() - tailChars), tail);
+  if (!tailBytes || *tailBytes < 2) return fail("not valid Base64");
+  const uint8_t firstByte = tail[*tailBytes - 2];
+
+  // 4096 characters make 3072 bytes: whole cipher blocks, and a few KB that stay in the L1 cache.
+  constexpr size_t kPieceChars = 4096;
+  auto* bytes = reinterpret_cast<uint8_t*>(packed.data());
+  engine::Aes128Cbc::Decryptor decryptor(Key(), Key());
+  uint8_t swappedByte = 0;  // what was stored at 0, which belongs at length - 2
+  size_t in = 0;
+  size_t out = 0;
+  while (in < body.size()) {
+    const size_t chars = std::min(kPieceChars, body.size() - in);
+    // In place: the output of a piece starts at or before its input and never overtakes it.
+    const auto decoded = engine::Base64::DecodeTo(body.substr(in, chars),
+                                                  std::span<uint8_t>(bytes + out, packed.size() - out));
+    if (!decoded) return fail("not valid Base64");
+    std::span<uint8_t> piece(bytes + out, *decoded);
+    if (out == 0) {
+      swappedByte = piece[0];
+      piece[0] = firstByte;
+    }
+    const bool last = in + chars == body.size();
+    if (last) piece[length - 2 - out] = swappedByte;
+    if (!decryptor.Update(piece)) return fail("does not decipher");
+    if (!last) {
+      plain(std::string_view(packed.data() + out, piece.size()));
+    } else {
+      const auto unpadded =
+          engine::Aes128Cbc::Unpad(std::span<const uint8_t, kBlock>(bytes + length - kBlock, kBlock), length);
+      if (!unpadded) return fail("does not decipher");
+      plain(std::string_view(packed.data() + out, *unpadded - out));
+      return unpadded;
+    }
+    in += chars;
+    out += piece.size();
+  }
+  return fail("does not decipher");
 }
 
 std::string TextJiami::Encrypt(std::string_view input) {

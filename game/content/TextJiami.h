@@ -2,7 +2,9 @@
 // first and second-to-last ciphertext bytes swapped, plus a 9-character trailer added by packaging.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,12 @@ class TextJiami {
   static std::optional<std::string> Decrypt(std::string_view content, std::string* why = nullptr);
   /// The same, deciphering in the content's own buffer (no second buffer for the boot's megabytes).
   static std::optional<std::string> Decrypt(std::string&& content, std::string* why = nullptr);
+  /// The same in `packed`'s own bytes, one piece of a few KB after another: Base64, the byte swap and
+  /// AES run on each piece while it is in cache, and `plain` gets every deciphered piece in order (the
+  /// last without its padding). Returns the plain text's length, a prefix of `packed`.
+  static std::optional<size_t> DecryptInPlace(std::span<char> packed,
+                                              const std::function<void(std::string_view)>& plain,
+                                              std::string* why = nullptr);
   /// The enciphered form of `input` without the trailer; empty (and logged) on failure.
   static std::string Encrypt(std::string_view input);
 };

@@ -1,7 +1,6 @@
 #include "game/content/TriviaReader.h"
 
 #include "engine/core/Log.h"
-#include "game/content/ContentLines.h"
 #include "game/content/ContentPaths.h"
 #include "game/content/ContentResource.h"
 #include "game/state/GameCommon.h"
@@ -9,13 +8,12 @@
 namespace game {
 
 LoadResult TriviaReader::LoadList() {
-  for (const std::string& language : GameCommon::languageList) {
-    LoadResult result;
-    auto text = ContentResource::Load(ContentPaths::NewGameplay(language), result);
-    if (!text) return result;
-    Language_QuestionList[language] = ContentLines::ParseRecords(std::move(*text));
-  }
-  return LoadResult::Ok();
+  std::vector<std::string> paths;
+  for (const std::string& language : GameCommon::languageList) paths.push_back(ContentPaths::NewGameplay(language));
+  LoadResult result = LoadResult::Ok();
+  std::vector<QuestionList> lists = ContentResource::LoadRecordsOfAll(paths, result);
+  for (size_t i = 0; i < lists.size(); ++i) Language_QuestionList[GameCommon::languageList[i]] = std::move(lists[i]);
+  return result;
 }
 
 const QuestionList& TriviaReader::GetList() {

@@ -52,6 +52,23 @@ TEST(TextJiami, WithoutTheSwapTheTextDoesNotDecipher) {
   EXPECT_EQ(why, "does not decipher");
 }
 
+// Deciphering goes in pieces of 3072 bytes: texts ending just before, at and after a piece's end, and
+// over several pieces, come back whole, and the pieces handed out are the text in order.
+TEST(TextJiami, TextsOverSeveralPiecesComeBackWholeAndInOrder) {
+  for (const size_t length : {3055u, 3056u, 3071u, 3072u, 3073u, 6143u, 6144u, 10000u}) {
+    std::string text;
+    for (size_t i = 0; text.size() < length; ++i) text += "question " + std::to_string(i) + "\tanswer\n";
+    text.resize(length);
+    std::string packed = TextJiami::Encrypt(text) + "#quizzaro";
+    std::string pieces;
+    std::string why;
+    const auto plain = TextJiami::DecryptInPlace(packed, [&](std::string_view piece) { pieces += piece; }, &why);
+    ASSERT_TRUE(plain) << length << ": " << why;
+    EXPECT_EQ(packed.substr(0, *plain), text) << length;
+    EXPECT_EQ(pieces, text) << length;
+  }
+}
+
 TEST(TextJiami, BrokenInputIsReportedNotReturned) {
   const struct {
     std::string content;

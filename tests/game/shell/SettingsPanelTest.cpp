@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/content/ContentLines.h"
 #include "game/content/GameData.h"
 #include "game/shell/SettingBtn.h"
 #include "game/shell/SettingPanel.h"
@@ -150,15 +151,8 @@ class ContactTest : public SettingsTest {
   }
   /// A bank of two records in English under `category`.
   static void PutBank(const std::string& category) {
-    auto text = std::make_shared<game::RecordText>();
-    text->text = "q1\tNONE\tWhich?\tA\tB\tC\tD\tq2\tNONE\tWhat?\tA\tB\tC\tD";
-    for (size_t start = 0, end; start <= text->text.size(); start = end + 1) {
-      end = text->text.find('\t', start);
-      if (end == std::string::npos) end = text->text.size();
-      text->fields.push_back(std::string_view(text->text).substr(start, end - start));
-    }
-    game::GameData::language_CategoryDic["English"][category] = {game::QuestionRecord(text, 0, 7),
-                                                                 game::QuestionRecord(text, 7, 7)};
+    game::GameData::language_CategoryDic["English"][category] =
+        game::ContentLines::ParseRecords("q1\tNONE\tWhich?\tA\tB\tC\tD\nq2\tNONE\tWhat?\tA\tB\tC\tD");
   }
   static size_t Find(const std::string& body, const std::string& part) {
     const size_t at = body.find(part);

@@ -11,12 +11,10 @@
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/Quad.h"
 #include "engine/render/SpriteCache.h"
-#include "engine/render/TextRequest.h"
 #include "engine/render/TextTextureCache.h"
 #include "engine/render/WindowEvents.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/FontRegistry.h"
-#include "engine/text/TextFit.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/SpriteInfo.h"
@@ -139,9 +137,6 @@ bool Renderer::Begin(const RendererConfig& config) {
     r.richText = t.richText;
     return static_cast<float>(TextLayout::Build(r).width);
   });
-  Text::SetFitter([](const Text& t, int wanted, Vec2 box, int minSize) {
-    return TextFit::Fit(TextRequestFor(t, wanted, box), static_cast<int>(box.x), static_cast<int>(box.y), minSize).size;
-  });
   if (s.config.mode != RenderMode::Headless) {
     s.renderPhase = Engine::OnPhase(FramePhase::Render, [] { DrawFrame(); });
   }
@@ -157,7 +152,6 @@ void Renderer::End() {
   if (!s.active) return;
   SpriteInfo::SetSizeLookup(nullptr);
   Text::SetLineMeasurer(nullptr);
-  Text::SetFitter(nullptr);
   Close(s);
   s.active = false;
 }

@@ -4,7 +4,6 @@
 
 #include "engine/render/Quad.h"
 #include "engine/render/ScreenMapping.h"
-#include "engine/render/TextRequest.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 
@@ -33,16 +32,12 @@ void TextDrawer::Draw(DrawContext& ctx, const Text& text) {
   if (color.a <= 0.0f) return;
   const Node& node = text.node();
   const Affine world = node.WorldMatrix();
-  // Pixels per local unit: the canvas scale times the node's own world scale.
-  const float worldScale = std::sqrt(std::fabs(world.a * world.d - world.b * world.c));
-  const float k = ScreenMapping::Scale() * worldScale;
+  const Text::ScreenFit fit = text.FitOnScreen();
+  const float k = fit.pixelsPerUnit;
   if (k <= 0.0f) return;
   const Vec2 size = node.Size();
-
   TextTextureKey key;
-  const Vec2 boxPx{std::floor(size.x * k), std::floor(size.y * k)};
-  const int wantedPx = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * k)));
-  key.request = TextRequestFor(text, text.FittedSize(wantedPx, boxPx), boxPx);
+  key.request = text.LayoutRequest(fit.fit.size, fit.boxPx);
   // Colour tags keep their own colour, so the element's colour is baked into the other runs and the
   // texture is tinted by alpha only; otherwise one white texture serves every colour.
   const bool tagged = text.richText && text.text.find("<color=") != std::string::npos;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/TextFit.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -46,23 +47,31 @@ class Text : public Graphic {
   /// The text module installs its measurer at start-up; the UI itself knows no fonts.
   static void SetLineMeasurer(LineMeasurer measurer);
 
-  /// The font size, in the unit of `wantedSize`, at which the text fits a box of `box` in that unit
-  /// (best fit); `wantedSize` when bestFit is off or no fitter is installed. Cached per input.
-  int FittedSize(int wantedSize, Vec2 box) const;
-  /// Chooses a size for (text, wanted size, box, floor); installed by the text module like the measurer.
-  using Fitter = std::function<int(const Text& text, int wantedSize, Vec2 box, int minSize)>;
-  static void SetFitter(Fitter fitter);
+  /// The layout this text asks of the text engine at `sizePx`, in a box of `boxPx` pixels.
+  TextLayoutRequest LayoutRequest(int sizePx, Vec2 boxPx) const;
+
+  /// The text as the screen shows it: pixels per canvas unit (canvas scale × the node's world
+  /// scale), its rect in pixels, and the best fit there (the wanted size when bestFit is off).
+  struct ScreenFit {
+    float pixelsPerUnit = 0.0f;
+    Vec2 boxPx;
+    int wantedPx = 0;
+    TextFitResult fit;
+  };
+  /// Measured once per change of text, style, rect or screen scale.
+  ScreenFit FitOnScreen() const;
 
  private:
   struct FitMemo {
     std::string text;
     std::string font;
-    int wanted = -1;
-    Vec2 box;
+    int fontSize = -1;
     bool bold = false;
     bool wrap = true;
-    int minSize = 0;
-    int size = 0;
+    bool richText = true;
+    bool bestFit = true;
+    float minFitRatio = 0.0f;
+    ScreenFit result;
   };
   mutable FitMemo fitMemo_;
 };

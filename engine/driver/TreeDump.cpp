@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Store.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -22,6 +24,25 @@ void DumpNode(const Node& node, const std::string& sceneName, nlohmann::json& ou
   if (const auto* text = node.GetComponent<Text>()) {
     j["text"] = text->text;
     alpha *= text->color.a;
+    // What the text engine measured at this screen's scale, back in canvas units.
+    const Text::ScreenFit f = text->FitOnScreen();
+    if (f.pixelsPerUnit > 0.0f && !text->text.empty()) {
+      const float unit = 1.0f / f.pixelsPerUnit;
+      j["fit"] = {{"fontSize", text->fontSize},
+                  {"size", static_cast<float>(f.fit.size) * unit},
+                  {"width", static_cast<float>(f.fit.width) * unit},
+                  {"height", static_cast<float>(f.fit.height) * unit},
+                  {"lines", f.fit.lines},
+                  {"wordBroken", f.fit.wordBroken},
+                  {"overflows", f.fit.overflows}};
+      // What a finger at its centre would touch: something drawn over a text hides it.
+      if (const Node* hit = Input::HitTest(r.Center())) j["hitBy"] = hit->Path();
+    }
+  }
+  if (node.GetComponent<PointerClickHandler>()) {
+    j["interactive"] = true;
+    // Whether a tap at its centre would reach it now (nothing covers it).
+    j["hittable"] = Input::IsHittable(node);
   }
   if (const auto* image = node.GetComponent<Image>()) {
     j["sprite"] = image->sprite;

@@ -3,13 +3,28 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
+
+void LinearLayoutGroup::FitTextWidths(const std::vector<Node*>& children) const {
+  float fixed = spacing * static_cast<float>(children.size() - 1);
+  for (Node* c : children) {
+    const Text* t = c->GetComponent<Text>();
+    if (!t || t->wrap) fixed += c->Size().x;
+  }
+  const float room = std::max(0.0f, InnerSize().x - fixed);
+  for (Node* c : children) {
+    const Text* t = c->GetComponent<Text>();
+    if (t && !t->wrap) c->rect().sizeDelta.x = std::min(t->PreferredWidth(), room);
+  }
+}
 
 void LinearLayoutGroup::Arrange() {
   std::vector<Node*> children = LaidOutChildren();
   if (children.empty()) return;
   if (reverseArrangement) std::reverse(children.begin(), children.end());
+  if (fitTextWidths && !vertical_) FitTextWidths(children);
   std::vector<Vec2> sizes;
   float length = spacing * static_cast<float>(children.size() - 1);
   for (Node* c : children) {

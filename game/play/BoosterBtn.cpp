@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/i18n/LanguageService.h"
+#include "game/play/BoosterFace.h"
 #include "game/shell/ButtonColor.h"
 
 namespace game {
@@ -31,6 +32,7 @@ void BoosterBtn::SetPrice() {
     if (tag == Tag::Price) priceText->text = std::to_string(Price());
     if (tag == Tag::Free) priceText->text = LanguageService::GetStringByKey("Free", "FREE");
   }
+  if (label) PlaceBoosterLabel(*label, tag == Tag::Items);
   if (tag == Tag::Items) engine::Log::Debug("YES, it has!");
   if (tag == Tag::Price) engine::Log::Debug("NO, it hasn't!");
 }

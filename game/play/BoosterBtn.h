@@ -26,6 +26,8 @@ class BoosterBtn : public engine::Component {
   engine::Text* nums = nullptr;
   /// The price, or "Free"; it stands beside the price icon, so it can show without it.
   engine::Text* priceText = nullptr;
+  /// The label, placed by what the button shows under or beside it.
+  engine::Node* label = nullptr;
   /// The price icon.
   engine::Node* priceObj = nullptr;
   engine::Button* button = nullptr;

@@ -1,6 +1,6 @@
 // The look of a booster button on either level screen: a rounded secondary button with its label in
-// the upper half, the price line (icon and price) under it, the item badge on its corner and the grey
-// veil of its spent look.
+// the upper half and the price line (icon and price) under it, or the label centred beside the item
+// badge on its corner; and the grey veil of its spent look.
 #pragma once
 
 #include <string>
@@ -35,7 +35,12 @@ struct BoosterFace {
   engine::Text* nums = nullptr;
   engine::Node* priceObj = nullptr;
   engine::Text* priceText = nullptr;
+  engine::Node* label = nullptr;
 };
+
+/// Places a booster's label: in the upper half above the price line, or centred and clear of the
+/// item badge when the badge shows instead.
+void PlaceBoosterLabel(engine::Node& label, bool besideBadge);
 
 /// A booster button at `x` of the band `buttons`.
 BoosterFace AddBoosterFace(engine::Node& buttons, const char* name, const std::string& label, float x,
@@ -53,6 +58,7 @@ Booster& AddBooster(engine::Node& buttons, const char* name, const std::string& 
   booster.nums = face.nums;
   booster.priceObj = face.priceObj;
   booster.priceText = face.priceText;
+  booster.label = face.label;
   return booster;
 }
 

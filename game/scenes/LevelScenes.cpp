@@ -169,8 +169,10 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
   PinToBottom(buttons);
   screen.buttons = &buttons;
 
+  // The verdicts (the WRONG stamp, the EXCELLENT banner) land just above the question card, over
+  // the clock and the progress chip that no longer matter then, so the question stays readable.
   engine::Node& overlay = canvas.AddChild("Overlay");
-  overlay.rect().anchoredPosition = {0.0f, 230.0f};
+  overlay.rect().anchoredPosition = {0.0f, 840.0f};
   overlay.rect().sizeDelta = {1080.0f, 700.0f};
   control.failText = &BuildFailText(overlay);
   control.bravoBanner = &BuildBravo(overlay);

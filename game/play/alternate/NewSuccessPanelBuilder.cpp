@@ -88,8 +88,8 @@ NewSuccessPanel& AddNewSuccessPanel(engine::Node& canvas, int themeId) {
   ButtonColor& adColor = AddGreyLook(ad, engine::Color::Hex(0x8c8c96));
 
   engine::Button& home = AddDialogButton(card, "Home", LanguageService::GetStringByKey("pause_home", "Home"),
-                                         {-290.0f, -440.0f - kCardY}, {260.0f, 120.0f}, ButtonKind::Secondary, look);
-  engine::Button& next = AddDialogButton(card, "ContinueBtn", "", {130.0f, -440.0f - kCardY}, {480.0f, 120.0f},
+                                         {-265.0f, -440.0f - kCardY}, {310.0f, 120.0f}, ButtonKind::Secondary, look);
+  engine::Button& next = AddDialogButton(card, "ContinueBtn", "", {155.0f, -440.0f - kCardY}, {430.0f, 120.0f},
                                          ButtonKind::Primary, look);
   auto& nextBtn = next.node().AddComponent<NextBtn>();
   if (engine::Node* label = next.node().Find("Label")) nextBtn.levelText = label->GetComponent<engine::Text>();

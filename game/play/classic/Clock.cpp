@@ -32,6 +32,13 @@ void Clock::Start() {
   const bool classicLevel = GameControl::single && !NewGameControl::single;
   if (classicLevel && CanvasScale::canvasWidth > kWideFactor * kDesignWidth) {
     node().rect().anchoredPosition.x = kWideX * CanvasScale::canvasWidth;
+    // The progress chip stood where the clock goes: it moves on to the clock's left.
+    if (engine::Text* progress = GameControl::single->questionJindu) {
+      if (engine::Node* chip = progress->node().parent()) {
+        const float gap = 20.0f;
+        chip->rect().anchoredPosition.x = node().rect().anchoredPosition.x - node().Size().x / 2.0f - gap - chip->Size().x / 2.0f;
+      }
+    }
   }
 }
 

@@ -98,6 +98,9 @@ Clock& BuildClock(engine::Node& parent, engine::Vec2 position, int themeId) {
   return clock;
 }
 
+// The banner shows where the stamp lands, so both verdicts leave the question readable.
+constexpr engine::Vec2 kBravoPlace{0, -180};
+
 FailTextAnim& BuildFailText(engine::Node& parent) {
   engine::Node& root = AddNode(parent, "FailText", {0, 325}, {900, 200});
   root.AddComponent<engine::CanvasGroup>().alpha = 0.0f;
@@ -107,7 +110,7 @@ FailTextAnim& BuildFailText(engine::Node& parent) {
 }
 
 bravo& BuildBravo(engine::Node& parent) {
-  engine::Node& root = AddNode(parent, "Bravo", {0, 0}, {1000, 280});
+  engine::Node& root = AddNode(parent, "Bravo", kBravoPlace, {1000, 280});
   root.AddComponent<engine::CanvasGroup>();
   auto& ribbon = root.AddComponent<engine::Image>();
   ribbon.sprite = "ui/bravo_banner";

@@ -149,8 +149,9 @@ std::vector<engine::Node*> AddDecorations(engine::Node& canvas, int themeId) {
 void AddStartNotice(engine::Node& canvas) {
   engine::Node& area = canvas.AddChild("Notice");
   area.rect().anchoredPosition = {0.0f, -470.0f};
-  area.rect().sizeDelta = {760.0f, 120.0f};
-  area.AddComponent<StartNotice>().toast = &BuildHintObject(area);
+  // Three lines: the notice names five languages.
+  area.rect().sizeDelta = {900.0f, 180.0f};
+  area.AddComponent<StartNotice>().toast = &BuildHintObject(area, area.rect().sizeDelta);
 }
 
 engine::Node& AddPlayButton(engine::Node& canvas, int themeId, StartPlay play) {

@@ -220,8 +220,16 @@ void AddRowIcon(engine::Button& row, const std::string& sprite, engine::Color co
   AddImage(row.node(), "Icon", sprite, {-kRowSize.x / 2.0f + 80.0f, 0.0f}, {96.0f, 96.0f}, color);
 }
 
+constexpr float kPriceWidth = 190.0f;
+
 void AddPrice(engine::Button& row, const std::string& price, engine::Color color) {
-  AddText(row.node(), "Price", price, {kRowSize.x / 2.0f - 110.0f, 0.0f}, {190.0f, 80.0f}, 44, color);
+  AddText(row.node(), "Price", price, {kRowSize.x / 2.0f - 110.0f, 0.0f}, {kPriceWidth, 80.0f}, 44, color);
+  // The row's label keeps to the room between the icon and the price.
+  if (engine::Node* label = row.node().Find("Label")) {
+    const float left = -kRowSize.x / 2.0f + 140.0f, right = kRowSize.x / 2.0f - 110.0f - kPriceWidth / 2.0f - 10.0f;
+    label->rect().anchoredPosition.x = (left + right) / 2.0f;
+    label->rect().sizeDelta.x = right - left;
+  }
 }
 
 struct PageContent {

@@ -123,13 +123,13 @@ bravo& BuildBravo(engine::Node& parent) {
   return banner;
 }
 
-HintObject& BuildHintObject(engine::Node& parent) {
-  engine::Image& toast = AddImage(parent, "HintObject", "ui/toast", {0, 0}, {760, 120});
+HintObject& BuildHintObject(engine::Node& parent, engine::Vec2 size) {
+  engine::Image& toast = AddImage(parent, "HintObject", "ui/toast", {0, 0}, size);
   toast.color = engine::Color::Hex(0x1d1240, 0.88f);
   engine::Node& root = toast.node();
   auto& hint = root.AddComponent<HintObject>();
   hint.groupCanvas = &root.AddComponent<engine::CanvasGroup>();
-  hint.hintText = &AddText(root, "Text", "", {0, 0}, {700, 112}, 40, engine::Color::White());
+  hint.hintText = &AddText(root, "Text", "", {0, 0}, {size.x - 60, size.y - 8}, 40, engine::Color::White());
   return hint;
 }
 

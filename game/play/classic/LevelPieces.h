@@ -46,6 +46,6 @@ FailTextAnim& BuildFailText(engine::Node& parent);
 bravo& BuildBravo(engine::Node& parent);
 
 /// The toast (760 × 120) at the centre of `parent`; it hides itself when it first goes live.
-HintObject& BuildHintObject(engine::Node& parent);
+HintObject& BuildHintObject(engine::Node& parent, engine::Vec2 size = {760, 120});
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/scenes/BootScene.h"
 #include "game/scenes/ExpertScenes.h"
 #include "game/scenes/LevelScenes.h"
+#include "game/scenes/ProfileScenes.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/StartScenes.h"
 
@@ -23,6 +24,8 @@ void RegisterGameScenes() {
   engine::SceneManager::Register(scenes::kNewGame2, [](engine::Scene& s) { BuildNewGameScene(s, 1); });
   engine::SceneManager::Register(scenes::kExpert, [](engine::Scene& s) { BuildExpertScene(s, 0); });
   engine::SceneManager::Register(scenes::kExpert2, [](engine::Scene& s) { BuildExpertScene(s, 1); });
+  engine::SceneManager::Register(scenes::kProfile, [](engine::Scene& s) { BuildProfileScene(s, 0); });
+  engine::SceneManager::Register(scenes::kProfile2, [](engine::Scene& s) { BuildProfileScene(s, 1); });
 }
 
 }  // namespace game

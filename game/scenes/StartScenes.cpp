@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/daily/DailyBox.h"
 #include "game/experts/ExpertBtn.h"
+#include "game/profile/ProfileEnter.h"
 #include "game/daily/DailyPanel.h"
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/ToggleGroupManager.h"
@@ -247,7 +248,10 @@ void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
   }
   AddThemeButton(canvas, themeId);
   AddSettingButton(canvas, {420.0f, -850.0f}, themeId);
-  if (play == StartPlay::Classic) AddExpertBtn(canvas, {-150.0f, -850.0f}, themeId);
+  if (play == StartPlay::Classic) {
+    AddExpertBtn(canvas, {-150.0f, -850.0f}, themeId);
+    AddProfileEnter(canvas, {150.0f, -850.0f}, themeId);
+  }
 
   CoinPanel& coins = AddCoinPanel(canvas, {kCounterX, kCounterY}, themeId);
   engine::Node* secondHigh = nullptr;

@@ -162,8 +162,7 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
   }
 
   engine::Node& buttons = canvas.AddChild("Buttons");
-  // The band holds the 130-unit booster buttons; its gap to the answers (35) takes the 30 units by
-  // which the tall-screen shift raises it more than the answers.
+  // The band holds the 130-unit booster buttons, 35 units below the answers on every screen shape.
   buttons.rect().anchoredPosition = {0.0f, -890.0f};
   buttons.rect().sizeDelta = {1080.0f, kBoosterSize.y};
   PinToBottom(buttons);

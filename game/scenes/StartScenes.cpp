@@ -246,19 +246,27 @@ void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
   } else {
     AddIntroTheme1(canvas, title, playbtn, std::move(things));
   }
+  // On screens taller than the design the counters keep to the top edge and the round buttons to
+  // the bottom one, as on the level screens.
   AddThemeButton(canvas, themeId);
-  AddSettingButton(canvas, {420.0f, -850.0f}, themeId);
+  PinToBottom(*canvas.Find("ThemeBtn"));
+  PinToBottom(AddSettingButton(canvas, {420.0f, -850.0f}, themeId).node());
   if (play == StartPlay::Classic) {
-    AddExpertBtn(canvas, {-150.0f, -850.0f}, themeId);
-    AddProfileEnter(canvas, {150.0f, -850.0f}, themeId);
+    PinToBottom(AddExpertBtn(canvas, {-150.0f, -850.0f}, themeId).node());
+    PinToBottom(AddProfileEnter(canvas, {150.0f, -850.0f}, themeId).node());
   }
 
   CoinPanel& coins = AddCoinPanel(canvas, {kCounterX, kCounterY}, themeId);
+  PinToTop(coins.node());
   engine::Node* secondHigh = nullptr;
   if (play == StartPlay::Alternate) {
-    secondHigh = AddFamePanel(canvas, {-kCounterX, kCounterY}, themeId).highSorting;
+    FamePanel& fame = AddFamePanel(canvas, {-kCounterX, kCounterY}, themeId);
+    PinToTop(fame.node());
+    secondHigh = fame.highSorting;
   } else {
-    secondHigh = AddEnergyPanel(canvas, {-kCounterX, kCounterY}, themeId).highSorting;
+    EnergyPanel& energy = AddEnergyPanel(canvas, {-kCounterX, kCounterY}, themeId);
+    PinToTop(energy.node());
+    secondHigh = energy.highSorting;
   }
 
   AddThemePanel(canvas, themeId);

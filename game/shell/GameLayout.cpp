@@ -4,6 +4,11 @@
 #include "engine/ui/Screen.h"
 
 namespace game {
+namespace {
+
+constexpr float kLift = 90.0f;
+
+}  // namespace
 
 void GameLayout::Start() {
   const float w = static_cast<float>(engine::Screen::width);
@@ -13,8 +18,10 @@ void GameLayout::Start() {
   // those units, not in pixels, so a 1440 × 3120 screen shifts as far as a 1080 × 2340 one.
   const float canvasHeight = 1080.0f * h / w;
   const float c = (canvasHeight - 1920.0f) / 420.0f;
-  if (Buttons) Buttons->rect().anchoredPosition.y += 120.0f * c;
-  if (Options) Options->rect().anchoredPosition.y += 90.0f * c;
+  // Both groups rise alike: lifting the boosters further (120 per 420) closed their gap to the
+  // fourth answer on 19.5:9 phones.
+  if (Buttons) Buttons->rect().anchoredPosition.y += kLift * c;
+  if (Options) Options->rect().anchoredPosition.y += kLift * c;
 }
 
 }  // namespace game

@@ -125,8 +125,8 @@ TEST_P(GameLayoutTest, TallScreensLiftTheGroups) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameLayoutTest,
-                         ::testing::Values(ShiftCase{1080, 2340, -480, -210},  // 120 and 90
-                                           ShiftCase{1440, 3120, -480, -210},  // the same canvas shape
+                         ::testing::Values(ShiftCase{1080, 2340, -510, -210},  // both by 90
+                                           ShiftCase{1440, 3120, -510, -210},  // the same canvas shape
                                            ShiftCase{1080, 1920, -600, -300}, ShiftCase{1536, 2048, -600, -300}));
 
 }  // namespace

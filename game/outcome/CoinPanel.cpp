@@ -7,10 +7,10 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "game/outcome/CounterLook.h"
-#include "game/play/alternate/NewGameControl.h"
-#include "game/play/classic/GameControl.h"
+#include "game/play/LevelControl.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
+#include "game/shell/LevelClocks.h"
 #include "game/shell/ShoppingPanel.h"
 #include "game/outcome/SuccessPanel.h"
 
@@ -39,8 +39,7 @@ void CoinPanel::AddCoin_New(int count, bool normalSort) {
 }
 
 engine::Sequence CoinPanel::GetCoinAnim_New(int count, bool normalSort) {
-  PauseLevel(GameControl::single);
-  PauseLevel(NewGameControl::single);
+  PauseLevel(LiveLevel());
   SetHighSorting();
   GameCommon::SetCoin(GameCommon::totalCoin() + count);
   MPlayerPrefs::Flush();  // kept even if the process dies during the fly-in
@@ -51,11 +50,7 @@ engine::Sequence CoinPanel::GetCoinAnim_New(int count, bool normalSort) {
   if (normalSort && !Showing(PanelId::rollingPanel) && !(SuccessPanel::single && SuccessPanel::single->isShowing())) {
     SetNormalSorting();
   }
-  if (GameControl::single) {
-    ResumeLevel(GameControl::single);
-  } else {
-    ResumeLevel(NewGameControl::single);
-  }
+  ResumeLevel(LiveLevel());
 }
 
 void CoinPanel::SpendCoin(int coast) {

@@ -30,6 +30,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/ButtonColor.h"
 #include "game/shell/DialogLook.h"
+#include "game/shell/LevelClocks.h"
 #include "game/shell/Panel.h"
 #include "game/shell/PanelCatalogue.h"
 #include "game/shell/PanelManager.h"
@@ -72,29 +73,33 @@ void FailPanel::OnDestroy() {
 }
 
 void FailPanel::OnEnable() {
-  if (GameControl::single) {
-    SetActive(NewContinue, false);
-    const bool heartLeft = RelifePanel::relife() > 0;
-    SetActive(ContinueGroup, heartLeft);
-    SetActive(CoinGroup, !heartLeft);
-    if (heartLeft) {
-      if (RelifePanel::single) RelifePanel::single->SetHighSorting();
-    } else if (EnergyPanel::single) {
-      EnergyPanel::single->SetHighSorting();
-    }
-  } else if (NewGameControl::single) {
-    SetActive(ContinueGroup, false);
-    SetActive(CoinGroup, false);
-    SetActive(NewContinue, true);
-    if (videoButton) {
-      if (AdManager::rewardedAdIsLoaded()) {
-        videoButton->SetNormal();
-      } else {
-        videoButton->SetGrey();
-      }
+  if (LevelControl* level = LiveLevel()) level->ShowFailureChoices(*this);
+  isclicked = false;
+}
+
+void FailPanel::ShowHeartOrEnergyContinue() {
+  SetActive(NewContinue, false);
+  const bool heartLeft = RelifePanel::relife() > 0;
+  SetActive(ContinueGroup, heartLeft);
+  SetActive(CoinGroup, !heartLeft);
+  if (heartLeft) {
+    if (RelifePanel::single) RelifePanel::single->SetHighSorting();
+  } else if (EnergyPanel::single) {
+    EnergyPanel::single->SetHighSorting();
+  }
+}
+
+void FailPanel::ShowVideoContinue() {
+  SetActive(ContinueGroup, false);
+  SetActive(CoinGroup, false);
+  SetActive(NewContinue, true);
+  if (videoButton) {
+    if (AdManager::rewardedAdIsLoaded()) {
+      videoButton->SetNormal();
+    } else {
+      videoButton->SetGrey();
     }
   }
-  isclicked = false;
 }
 
 std::string FailPanel::FormatRestTime(int resttime) {
@@ -115,11 +120,7 @@ void FailPanel::SetButtons(engine::Button& freeContinue, engine::Button& energyC
   clicks_.push_back(energyContinue.onClick.Subscribe([this] { RelifeByEnergy(); }));
   clicks_.push_back(videoContinue.onClick.Subscribe([this] { WatchADToContinue(); }));
   clicks_.push_back(giveUp.onClick.Subscribe([this] {
-    if (GameControl::single) {
-      GiveUp();
-    } else {
-      GiveUp_New();
-    }
+    if (LevelControl* level = LiveLevel()) level->GiveUpLevel(*this);
   }));
 }
 

@@ -62,6 +62,9 @@ class FailPanel : public engine::Component {
   void Relife_New();
   void GiveUp();
   void GiveUp_New();
+  /// The choices as the level's play has them: a heart or energy (classic), the video (alternate).
+  void ShowHeartOrEnergyContinue();
+  void ShowVideoContinue();
   void Close();
 
   /// The give-up button runs the give-up of the play on screen.

@@ -19,6 +19,7 @@ class Text;
 namespace game {
 
 class Option;
+class FailPanel;
 class FailTextAnim;
 class bravo;
 
@@ -66,6 +67,18 @@ class LevelControl : public engine::Component {
 
   virtual void ReadQuestion() = 0;
   virtual void Check(Option& option) = 0;
+
+  // The level in play as the dialogs over it see it: they call these and never ask which play it is.
+  /// A tap on an option button.
+  virtual void OnOptionClicked(Option& option) = 0;
+  /// The failure panel opens: it shows this play's continues.
+  virtual void ShowFailureChoices(FailPanel& panel) = 0;
+  /// The failure panel's give-up button.
+  virtual void GiveUpLevel(FailPanel& panel) = 0;
+  /// The pause panel's home button: back to this play's start screen.
+  virtual void LeaveToStart() = 0;
+  /// Whether a dialog that stopped the clock may let it run again as it closes.
+  virtual bool MayResumeClock() const { return true; }
   /// Shrinks the four options to scale 0.
   void Reset();
   /// Opens the pause panel.

@@ -3,8 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "game/i18n/LanguageService.h"
-#include "game/play/alternate/NewGameControl.h"
-#include "game/play/classic/GameControl.h"
+#include "game/play/LevelControl.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CutAnim.h"
 #include "game/shell/DialogLook.h"
@@ -42,13 +41,7 @@ void PausePanel::Close() {
 }
 
 void PausePanel::Back() {
-  if (CutAnim::single) {
-    if (GameControl::single) {
-      CutAnim::single->LoadScene_Start();
-    } else if (NewGameControl::single) {
-      CutAnim::single->LoadScene_NewStart();
-    }
-  }
+  if (LevelControl* level = LiveLevel()) level->LeaveToStart();
   AudioManager::Play(&AudioManager::click);
 }
 

@@ -16,13 +16,13 @@
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/PlaceholderText.h"
 #include "game/play/CoinPayment.h"
-#include "game/play/alternate/NewGameControl.h"
-#include "game/play/classic/GameControl.h"
+#include "game/play/LevelControl.h"
 #include "game/play/classic/HintObject.h"
 #include "game/play/classic/LevelPieces.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ButtonColor.h"
 #include "game/shell/DialogLook.h"
+#include "game/shell/LevelClocks.h"
 #include "game/shell/Panel.h"
 #include "game/shell/PanelCatalogue.h"
 #include "game/shell/PanelManager.h"
@@ -44,11 +44,6 @@ struct Recharge {
 constexpr std::array<Recharge, 5> kRecharges{{{"0.99", 100}, {"4.99", 600}, {"9.99", 1500}, {"19.99", 0}, {"29.99", 0}}};
 
 void Click() { AudioManager::Play(&AudioManager::click); }
-
-bool ExpertPanelShown() {
-  const Panel* expert = PanelCatalogue::Find(PanelId::expertPanel);
-  return expert && expert->node().activeSelf();
-}
 
 }  // namespace
 
@@ -75,13 +70,12 @@ void ShoppingPanel::OnEnable() {
       look->SetGrey();
     }
   }
-  if (GameControl::single) GameControl::single->timePause(true);
-  if (NewGameControl::single && NewGameControl::single->isStart) NewGameControl::single->timePause(true);
+  // One rule for both plays: the clock stands still while the shop shows.
+  if (LevelControl* level = LiveLevel()) level->timePause(true);
 }
 
 void ShoppingPanel::OnDisable() {
-  if (GameControl::single && !ExpertPanelShown()) GameControl::single->timePause(false);
-  if (NewGameControl::single && NewGameControl::single->isStart) NewGameControl::single->timePause(false);
+  if (LevelControl* level = LiveLevel(); level && level->MayResumeClock()) level->timePause(false);
 }
 
 void ShoppingPanel::SetShop1() {

@@ -14,10 +14,12 @@
 #include "game/experiments/ExperimentReports.h"
 #include "game/experiments/FullAdsTest.h"
 #include "game/i18n/LanguageText.h"
+#include "game/outcome/FailPanel.h"
 #include "game/play/alternate/CategoryPlayCtrl.h"
 #include "game/play/alternate/NewSuccessPanel.h"
 #include "game/play/classic/Option.h"
 #include "game/profile/RecordData.h"
+#include "game/shell/CutAnim.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -89,6 +91,18 @@ bool NewGameControl::SetQuestion(const QuestionList& questionlist, int at, bool 
   }
   ShowQuestionTexts();
   return true;
+}
+
+void NewGameControl::OnOptionClicked(Option& option) {
+  if (isStart && !isAnswered) option.OnClickOption_New();
+}
+
+void NewGameControl::ShowFailureChoices(FailPanel& panel) { panel.ShowVideoContinue(); }
+
+void NewGameControl::GiveUpLevel(FailPanel& panel) { panel.GiveUp_New(); }
+
+void NewGameControl::LeaveToStart() {
+  if (CutAnim::single) CutAnim::single->LoadScene_NewStart();
 }
 
 void NewGameControl::Check(Option& option) {

@@ -36,6 +36,10 @@ class NewGameControl : public LevelControl {
   /// False when the language's list is empty.
   bool ReadNormalQuestion();
   void Check(Option& option) override;
+  void OnOptionClicked(Option& option) override;
+  void ShowFailureChoices(FailPanel& panel) override;
+  void GiveUpLevel(FailPanel& panel) override;
+  void LeaveToStart() override;
   /// The level's end or the next question, as the banner leaves.
   void Judgement();
 

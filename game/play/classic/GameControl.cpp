@@ -10,11 +10,14 @@
 #include "game/content/GameData.h"
 #include "game/content/WebPResources.h"
 #include "game/experiments/ExperimentReports.h"
+#include "game/outcome/FailPanel.h"
 #include "game/outcome/RankPoint.h"
 #include "game/outcome/SuccessPanel.h"
 #include "game/play/classic/ExpertCaller.h"
 #include "game/play/classic/FailTextAnim.h"
 #include "game/play/classic/Option.h"
+#include "game/shell/CutAnim.h"
+#include "game/shell/PanelCatalogue.h"
 #include "game/shell/PanelManager.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
@@ -103,6 +106,24 @@ void GameControl::LayOutQuestionText() {
   } else {
     QuestionText->alignment = hasPicture ? engine::TextAnchor::UpperLeft : engine::TextAnchor::MiddleLeft;
   }
+}
+
+void GameControl::OnOptionClicked(Option& option) {
+  if (!isStart) return;
+  if (!isAnswered) option.OnClickOption();
+}
+
+void GameControl::ShowFailureChoices(FailPanel& panel) { panel.ShowHeartOrEnergyContinue(); }
+
+void GameControl::GiveUpLevel(FailPanel& panel) { panel.GiveUp(); }
+
+void GameControl::LeaveToStart() {
+  if (CutAnim::single) CutAnim::single->LoadScene_Start();
+}
+
+bool GameControl::MayResumeClock() const {
+  const Panel* expert = PanelCatalogue::Find(PanelId::expertPanel);
+  return !(expert && expert->node().activeSelf());
 }
 
 void GameControl::Check(Option& option) {

@@ -32,6 +32,12 @@ class GameControl : public LevelControl {
   void InitTrivia(const std::string& category);
   void ReadQuestion() override;
   void Check(Option& option) override;
+  void OnOptionClicked(Option& option) override;
+  void ShowFailureChoices(FailPanel& panel) override;
+  void GiveUpLevel(FailPanel& panel) override;
+  void LeaveToStart() override;
+  /// Not while an expert panel is still being read under the dialog.
+  bool MayResumeClock() const override;
 
   // The energy boosters; the first use of each ever is free. Short of energy after that, the shop
   // opens and nothing happens.

@@ -13,6 +13,7 @@
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/GameControl.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/LevelClocks.h"
 
 namespace game {
 namespace {
@@ -86,14 +87,7 @@ void Option::SetMark(bool active) {
 }
 
 void Option::OnPointerClick(const engine::PointerEventData&) {
-  if (GameControl* classic = GameControl::single) {
-    if (!classic->isStart) return;
-    if (!classic->isAnswered) OnClickOption();
-    return;
-  }
-  if (NewGameControl* alternate = NewGameControl::single; alternate && alternate->isStart && !alternate->isAnswered) {
-    OnClickOption_New();
-  }
+  if (LevelControl* level = LiveLevel()) level->OnOptionClicked(*this);
 }
 
 void Option::OnClickOption() {

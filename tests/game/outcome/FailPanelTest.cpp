@@ -1,6 +1,7 @@
 // The failure dialog and its retry row on the real level screens, with fixture questions under
 // virtual time.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/play/classic/HintObject.h"
 #include "game/scenes/LevelScenes.h"
 #include "game/shell/CutAnim.h"
+#include "game/shell/PausePanel.h"
 #include "game/shell/PanelManager.h"
 #include "game/state/GameCommon.h"
 #include "tests/game/analytics/RecordingAds.h"
@@ -385,6 +387,70 @@ TEST_F(FailPanelTest, TheAlternateRetryIsFreeAndRestartsTheLevel) {
   EXPECT_EQ(game.answer_count, 1);
   EXPECT_EQ(Progress(game), "1 / 3");
   EXPECT_EQ(GameCommon::totalCoin(), 0);
+}
+
+// Every dialog talks to the level in play through one seam; each action, in each play, lands on that
+// play's own rule.
+TEST_F(FailPanelTest, EachDialogActionReachesTheLevelOfEitherPlay) {
+  struct Play {
+    const char* scene;
+    bool classic;
+    const char* home;
+  };
+  struct Action {
+    const char* what;
+    std::function<void(game::LevelControl&, const Play&)> run;
+  };
+  const Play plays[] = {{"Game2", true, "Start2"}, {"NewGame2", false, "NewStart2"}};
+  const Action actions[] = {
+      {"a tap on the right option is judged",
+       [](game::LevelControl& level, const Play&) {
+         Tap(OptionFor(level, true));
+         EXPECT_TRUE(level.isAnswered);
+         EXPECT_TRUE(level.isWin);
+       }},
+      {"the shop stops the clock while it shows",
+       [](game::LevelControl& level, const Play&) {
+         manager().OpenShopPanel();
+         Seconds(0.5);
+         EXPECT_TRUE(level.timePause());
+         manager().CloseShopPanel();
+         Seconds(0.5);
+         EXPECT_FALSE(level.timePause());
+       }},
+      {"the failure shows this play's continues",
+       [this](game::LevelControl& level, const Play& play) {
+         Fail(level);
+         EXPECT_EQ(Shown(fail().ContinueGroup), play.classic);
+         EXPECT_EQ(Shown(fail().NewContinue), !play.classic);
+       }},
+      {"giving up hides the options",
+       [this](game::LevelControl& level, const Play&) {
+         Fail(level);
+         Press(fail().node(), "GiveUp");
+         Seconds(0.6);
+         EXPECT_FALSE(Shown(&fail().node()));
+         for (game::Option* option : level.OptionsList) EXPECT_FLOAT_EQ(Scale(option), 0.0f);
+       }},
+      {"home from the pause dialog goes to this play's start screen",
+       [](game::LevelControl& level, const Play& play) {
+         level.Back();
+         Seconds(0.5);
+         ASSERT_TRUE(IsOpen(PanelId::pausePanel));
+         game::PausePanel::single->Back();
+         Seconds(3.0);
+         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), play.home);
+       }},
+  };
+  game::MPlayerPrefs::SetInt("ThemeType", 1);
+  for (const Play& play : plays) {
+    for (const Action& action : actions) {
+      SCOPED_TRACE(std::string(play.scene) + ": " + action.what);
+      game::LevelControl& level = play.classic ? static_cast<game::LevelControl&>(StartClassic(3, play.scene))
+                                               : StartAlternate(3, play.scene);
+      action.run(level, play);
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "game/i18n/LanguageText.h"
 
 #include "engine/scene/Node.h"
-#include "engine/text/Script.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "game/i18n/LanguageService.h"
@@ -17,20 +17,31 @@ std::string LanguageText::GetNstring(const std::string& text, int lines) {
   size_t width = language == "Japanese" ? 14 : 20;
   if (lines > 0 && width * static_cast<size_t>(lines) < length) width = length / static_cast<size_t>(lines) + 1;
 
-  std::u32string out;
-  size_t sinceBreak = 0;
-  bool breakDue = false;
-  for (size_t i = 0; i < length; ++i) {
-    if (sinceBreak == width) breakDue = true;
-    // A Thai vowel or tone mark stays with its consonant: the break waits for the next cluster.
-    if (breakDue && engine::Scripts::IsClusterStart(chars, i)) {
-      out.push_back(U'\n');
-      sinceBreak = 0;
-      breakDue = false;
+  // Each line ends at the last place a line may break within the width (between Thai words, not
+  // before a Japanese full stop or small kana); a line with no such place runs on to the next one.
+  const std::vector<bool> mayBreak = engine::LineBreaks::Opportunities(chars);
+  std::vector<size_t> cuts;
+  size_t lineStart = 0;
+  while (length - lineStart > width) {
+    size_t cut = 0;
+    for (size_t i = lineStart + 1; i <= lineStart + width; ++i) {
+      if (mayBreak[i]) cut = i;
     }
-    out.push_back(chars[i]);
-    ++sinceBreak;
+    for (size_t i = lineStart + width + 1; cut == 0 && i < length; ++i) {
+      if (mayBreak[i]) cut = i;
+    }
+    if (cut == 0) break;
+    cuts.push_back(cut);
+    lineStart = cut;
   }
+  std::u32string out;
+  size_t from = 0;
+  for (size_t cut : cuts) {
+    out.append(chars, from, cut - from);
+    out.push_back(U'\n');
+    from = cut;
+  }
+  out.append(chars, from, length - from);
   return engine::Utf8::Encode(out);
 }
 

@@ -13,9 +13,10 @@ class LanguageText : public engine::Component {
   std::string File;
   std::string Key;
 
-  /// Japanese and Thai text cut into at most `lines` lines of 14 (Japanese) or 20 (Thai) characters,
-  /// widened when that would need more lines. Text of other languages, and text with colour tags,
-  /// comes back unchanged.
+  /// Japanese and Thai text cut into lines of at most 14 (Japanese) or 20 (Thai) characters, the
+  /// width widened when `lines` lines would not hold the text; each cut falls where a line may break
+  /// (between Thai words, never before a Japanese full stop or small kana). Text of other languages,
+  /// and text with colour tags, comes back unchanged.
   static std::string GetNstring(const std::string& text, int lines);
 
  protected:

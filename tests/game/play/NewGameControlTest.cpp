@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <set>
 
 #include "LevelFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/text/LineBreaks.h"
+#include "engine/text/Utf8.h"
 #include "game/content/QuestData.h"
 #include "game/i18n/LanguageText.h"
 #include "game/play/alternate/CategoryPlayCtrl.h"
@@ -174,15 +177,49 @@ TEST(LanguageTextTest, OnlyJapaneseAndThaiAreCutIntoLines) {
       {"Japanese", kana14 + kana14 + kana14 + kana14 + "たちつて", 4,
        "あいうえおかきくけこさしすせあい\nうえおかきくけこさしすせあいうえ\nおかきくけこさしすせあいうえおか\nきくけこさしすせたちつて"},
       {"Japanese", "<color=#ff0000>" + kana14 + kana14 + "</color>", 4, "<color=#ff0000>" + kana14 + kana14 + "</color>"},
-      {"Thai", "กขคงจฉชซฌญฎฏฐฑฒณดตถทที", 4, "กขคงจฉชซฌญฎฏฐฑฒณดตถท\nที"},
-      {"Thai", "กขคงจฉชซฌญฎฏฐฑฒณดตถทนี่คือ", 4, "กขคงจฉชซฌญฎฏฐฑฒณดตถท\nนี่คือ"},
-      // Vowel and tone marks after the 20th character stay with their consonant.
-      {"Thai", "กขคงจฉชซฌญฎฏฐฑฒณดตถที่นคือ", 4, "กขคงจฉชซฌญฎฏฐฑฒณดตถที่\nนคือ"},
+      // No line starts with a comma or a small kana: the cut moves back one character.
+      {"Japanese", kana14 + "、そ", 4, "あいうえおかきくけこさしす\nせ、そ"},
+      {"Japanese", "あいうえおかきくけこさしすせっと", 4, "あいうえおかきくけこさしす\nせっと"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + c.text);
     game::MPlayerPrefs::SetLanguage(c.language);
     EXPECT_EQ(game::LanguageText::GetNstring(c.text, c.lines), c.expected);
+  }
+}
+
+// Thai lines break between words: every cut is a word boundary, no line ends in a leading vowel
+// (which belongs to the next syllable) and no line runs past 20 characters while a boundary within
+// them was there to take.
+TEST(LanguageTextTest, ThaiQuestionsBreakBetweenWords) {
+  engine::Store::UseInMemory();
+  game::MPlayerPrefs::SetLanguage("Thai");
+  const std::string questions[] = {
+      "ดาวเคราะห์ดวงใดใหญ่ที่สุดในระบบสุริยะ",
+      "สัตว์ชนิดใดเป็นสัตว์บกที่วิ่งเร็วที่สุดในโลก",
+      "ประเทศใดมีประชากรมากที่สุดในทวีปแอฟริกา",
+  };
+  for (const std::string& q : questions) {
+    SCOPED_TRACE(q);
+    const std::u32string original = engine::Utf8::Decode(q);
+    const std::vector<bool> mayBreak = engine::LineBreaks::Opportunities(original);
+    const std::u32string wrapped = engine::Utf8::Decode(game::LanguageText::GetNstring(q, 4));
+    size_t at = 0, lineStart = 0;
+    for (char32_t c : wrapped) {
+      if (c != U'\n') {
+        ++at;
+        continue;
+      }
+      ASSERT_GT(at, lineStart);
+      EXPECT_TRUE(mayBreak[at]) << "cut inside a word at " << at;
+      EXPECT_FALSE(original[at - 1] >= 0xE40 && original[at - 1] <= 0xE44) << "a leading vowel ends a line";
+      bool tookLastBoundary = true;
+      for (size_t k = at + 1; k < original.size() && k - lineStart <= 20; ++k) tookLastBoundary &= !mayBreak[k];
+      EXPECT_TRUE(tookLastBoundary) << "a later boundary within 20 characters was passed over";
+      lineStart = at;
+    }
+    EXPECT_EQ(std::count(wrapped.begin(), wrapped.end(), U'\n') + 0u, wrapped.size() - original.size());
+    EXPECT_GE(std::count(wrapped.begin(), wrapped.end(), U'\n'), 1) << "a long question is cut";
   }
 }
 

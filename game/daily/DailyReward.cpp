@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/shell/DialogLook.h"
 
 namespace game {
 namespace {
@@ -32,10 +33,7 @@ void DailyReward::SetPastDay() {
 }
 
 void DailyReward::PaintBackground(engine::Color color) {
-  if (!bgImg) return;
-  for (size_t i = 0; i < bgImg->childCount(); ++i) {
-    if (auto* image = bgImg->child(i)->GetComponent<engine::Image>()) image->color = color;
-  }
+  if (bgImg) PaintRoundedBox(*bgImg, color);
 }
 
 }  // namespace game

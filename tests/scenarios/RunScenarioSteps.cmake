@@ -1,6 +1,8 @@
-# Runs the quizzaro program several times in a row on one data folder, as a player who comes back,
-# and stops at the first run whose exit status is not 0.
-#   cmake -DFRESH_DIR=dir -DSTEPS=N -DSTEP_1="exe;arg;..." ... -DSTEP_N="..." -P RunScenarioSteps.cmake
+# Runs the quizzaro program several times in a row (on one data folder, as a player who comes back,
+# or on two, to compare runs), stops at the first run whose exit status is not 0 and, with SAME_FILES,
+# checks that the runs wrote the same two files.
+#   cmake -DFRESH_DIR=dir -DSTEPS=N -DSTEP_1="exe;arg;..." ... -DSTEP_N="..." [-DSAME_FILES="a;b"]
+#         -P RunScenarioSteps.cmake
 file(REMOVE_RECURSE ${FRESH_DIR})
 file(MAKE_DIRECTORY ${FRESH_DIR})
 foreach(i RANGE 1 ${STEPS})
@@ -10,3 +12,12 @@ foreach(i RANGE 1 ${STEPS})
     message(FATAL_ERROR "run ${i}: exit status ${status}, expected 0")
   endif()
 endforeach()
+if(SAME_FILES)
+  list(GET SAME_FILES 0 first)
+  list(GET SAME_FILES 1 second)
+  file(READ ${first} a)
+  file(READ ${second} b)
+  if(NOT a STREQUAL b)
+    message(FATAL_ERROR "${first} and ${second} differ")
+  endif()
+endif()

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/i18n/PlaceholderText.h"
 #include "game/play/CoinPayment.h"
+#include "game/play/alternate/NewGameControl.h"
 #include "game/play/alternate/NewSuccessPanel.h"
 #include "game/state/GameCommon.h"
 
@@ -15,6 +16,12 @@ namespace {
 
 void ShowButtons() {
   if (NewSuccessPanel::single) NewSuccessPanel::single->ShowButton();
+}
+
+/// Never in category mode, where the panel has no strip.
+void ShowRankPanel() {
+  if (NewGameControl::single && NewGameControl::single->isCategoryMode) return;
+  if (NewSuccessPanel::single) NewSuccessPanel::single->ShowRankPanel();
 }
 
 }  // namespace
@@ -32,33 +39,34 @@ void NewPassBox::InitBoxProgress() {
 
 void NewPassBox::SetBoxProgress() {
   const int step = GameCommon::bonus() % kSteps;
-  FillTo(step == 0 ? kSteps : step, 0.1f, 0.35f);
+  FillTo(step == 0 ? kSteps : step, 0.1f, 0.35f, true);
 }
 
-void NewPassBox::SetBoxProgress(int p) { FillTo(p, 0.0f, 0.25f); }
+void NewPassBox::SetBoxProgress(int p) { FillTo(p, 0.0f, 0.25f, false); }
 
-void NewPassBox::FillTo(int p, float delay, float duration) {
+void NewPassBox::FillTo(int p, float delay, float duration, bool rankAfter) {
   progress = p;
   if (!progressImg) {
-    Settle(p);
+    Settle(p, rankAfter);
     return;
   }
-  StartSequence(FillFlow(p, delay, duration), "Fill");
+  StartSequence(FillFlow(p, delay, duration, rankAfter), "Fill");
 }
 
-engine::Sequence NewPassBox::FillFlow(int p, float delay, float duration) {
+engine::Sequence NewPassBox::FillFlow(int p, float delay, float duration, bool rankAfter) {
   const engine::Tween fill = engine::Tweens::FillAmount(*progressImg, static_cast<float>(p) / kSteps, duration)
                                  .Delay(delay)
                                  .Ease(engine::Ease::OutQuad);
-  if (co_await fill == engine::TweenEnd::Completed) Settle(p);
+  if (co_await fill == engine::TweenEnd::Completed) Settle(p, rankAfter);
 }
 
-void NewPassBox::Settle(int p) {
+void NewPassBox::Settle(int p, bool rankAfter) {
   ShowProgressText(p);
   if (progress == kSteps) {
     ShowBox();
   } else {
     ShowButtons();
+    if (rankAfter) ShowRankPanel();
   }
 }
 
@@ -96,6 +104,7 @@ void NewPassBox::GetReward() {
 void NewPassBox::AfterGetReward() {
   SetBoxProgress(0);
   ShowButtons();
+  ShowRankPanel();
 }
 
 void NewPassBox::ResetBoxAnim() {

@@ -54,9 +54,10 @@ class NewPassBox : public engine::Component {
 
  private:
   void ShowProgressText(int p);
-  void FillTo(int p, float delay, float duration);
-  engine::Sequence FillFlow(int p, float delay, float duration);
-  void Settle(int p);
+  /// `rankAfter`: a step short of the box opens the ranking strip with the buttons.
+  void FillTo(int p, float delay, float duration, bool rankAfter);
+  engine::Sequence FillFlow(int p, float delay, float duration, bool rankAfter);
+  void Settle(int p, bool rankAfter);
   engine::Sequence OpenSequence();
 };
 

@@ -15,6 +15,7 @@
 #include "game/play/alternate/Salute.h"
 #include "game/play/classic/NextBtn.h"
 #include "game/profile/PlayerLevelManager.h"
+#include "game/profile/RankingPanel.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ButtonColor.h"
 #include "game/shell/CutAnim.h"
@@ -60,6 +61,10 @@ void NewSuccessPanel::AddReward() {
   if (fameText) fameText->text = FormatText("+{0}", {std::to_string(rewardFame)});
   GainFame(rewardFame, fameimg ? fameimg->node().WorldPosition() : node().WorldPosition());
   SetFameIcon();
+}
+
+void NewSuccessPanel::ShowRankPanel() {
+  if (rankingPanel) rankingPanel->InitRankPanel();
 }
 
 void NewSuccessPanel::SetFameIcon() {

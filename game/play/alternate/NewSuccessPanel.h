@@ -22,6 +22,7 @@ namespace game {
 
 class ButtonColor;
 class NewPassBox;
+class RankingPanel;
 class NextBtn;
 class Salute;
 
@@ -40,6 +41,8 @@ class NewSuccessPanel : public engine::Component {
   engine::Text* fameText = nullptr;
   NewPassBox* smallBox = nullptr;
   engine::Node* title = nullptr;
+  /// The ranking strip; hidden in category mode.
+  RankingPanel* rankingPanel = nullptr;
   int rewardFame = 0;
   engine::Button* ADButton = nullptr;
   ButtonColor* ADButtonColor = nullptr;
@@ -59,6 +62,8 @@ class NewSuccessPanel : public engine::Component {
   /// The ad button (only with a video loaded) and the continue button, once the box has settled.
   void ShowButton();
   void SetFameIcon();
+  /// Opens the ranking strip, which improves the player's place once and plays the climb.
+  void ShowRankPanel();
   void AddReward();
   void WatchAds_WithCoin20();
   void BackHome();

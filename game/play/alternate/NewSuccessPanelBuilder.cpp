@@ -13,6 +13,7 @@
 #include "game/play/alternate/NewSuccessPanel.h"
 #include "game/play/alternate/RewardPieces.h"
 #include "game/play/classic/NextBtn.h"
+#include "game/profile/RankingPanel.h"
 #include "game/shell/ButtonColor.h"
 #include "game/shell/DialogLook.h"
 #include "game/shell/ScreenParts.h"
@@ -20,8 +21,9 @@
 namespace game {
 namespace {
 
-constexpr engine::Vec2 kCardSize{920.0f, 1000.0f};
-constexpr float kCardY = -60.0f;
+// Tall enough for the ranking strip between the box and the buttons.
+constexpr engine::Vec2 kCardSize{920.0f, 1500.0f};
+constexpr float kCardY = -40.0f;
 constexpr float kBarWidth = 620.0f;
 
 void BuildBox(NewPassBox& box, engine::Node& boxNode, const DialogLook& look) {
@@ -68,31 +70,33 @@ NewSuccessPanel& AddNewSuccessPanel(engine::Node& canvas, int themeId) {
 
   // Fame row.
   engine::Node& fame = card.AddChild("Fame");
-  fame.rect().anchoredPosition = {0.0f, 275.0f - kCardY};
+  fame.rect().anchoredPosition = {0.0f, 560.0f - kCardY};
   fame.rect().sizeDelta = {600.0f, 150.0f};
   engine::Image& fameIcon = AddImage(fame, "Icon", "", {-90.0f, 0.0f}, {140.0f, 140.0f}, engine::Color::White());
   fameIcon.preserveAspect = true;
   engine::Text& fameText = AddText(fame, "Reward", "+0", {90.0f, 0.0f}, {240.0f, 110.0f}, 80, look.text);
 
   engine::Node& boxNode = card.AddChild("SmallBox");
-  boxNode.rect().anchoredPosition = {0.0f, -130.0f - kCardY};
+  boxNode.rect().anchoredPosition = {0.0f, 390.0f - kCardY};
   boxNode.rect().sizeDelta = {kCardSize.x, 200.0f};
   auto& box = boxNode.AddComponent<NewPassBox>();
   BuildBox(box, boxNode, look);
 
   const std::string adLabel = FormatText(LanguageService::GetStringByKey("levelpass_video", "Video: +{0}"),
                                          {std::to_string(NewSuccessPanel::kVideoCoins)});
-  engine::Button& ad = AddDialogButton(card, "ADButton", adLabel, {0.0f, -290.0f - kCardY}, {560.0f, 110.0f},
+  engine::Button& ad = AddDialogButton(card, "ADButton", adLabel, {0.0f, -420.0f - kCardY}, {560.0f, 110.0f},
                                        ButtonKind::Secondary, look);
   AddCoinIcon(ad.node(), {220.0f, 0.0f}, 56.0f);
   ButtonColor& adColor = AddGreyLook(ad, engine::Color::Hex(0x8c8c96));
 
   engine::Button& home = AddDialogButton(card, "Home", LanguageService::GetStringByKey("pause_home", "Home"),
-                                         {-265.0f, -440.0f - kCardY}, {310.0f, 120.0f}, ButtonKind::Secondary, look);
-  engine::Button& next = AddDialogButton(card, "ContinueBtn", "", {155.0f, -440.0f - kCardY}, {430.0f, 120.0f},
+                                         {-265.0f, -580.0f - kCardY}, {310.0f, 120.0f}, ButtonKind::Secondary, look);
+  engine::Button& next = AddDialogButton(card, "ContinueBtn", "", {155.0f, -580.0f - kCardY}, {430.0f, 120.0f},
                                          ButtonKind::Primary, look);
   auto& nextBtn = next.node().AddComponent<NextBtn>();
   if (engine::Node* label = next.node().Find("Label")) nextBtn.levelText = label->GetComponent<engine::Text>();
+
+  RankingPanel& ranking = AddRankingPanel(card, {0.0f, -15.0f - kCardY}, themeId);
 
   Salute& salute = AddSalute(root, look);
 
@@ -103,6 +107,7 @@ NewSuccessPanel& AddNewSuccessPanel(engine::Node& canvas, int themeId) {
   panel.fameText = &fameText;
   panel.smallBox = &box;
   panel.title = card.Find("Title");
+  panel.rankingPanel = &ranking;
   panel.ADButton = &ad;
   panel.ADButtonColor = &adColor;
   panel.ContinueBtn = &nextBtn;

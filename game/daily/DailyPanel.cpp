@@ -38,17 +38,12 @@ constexpr double kStepWait = 0.9;
 }  // namespace
 
 void DailyPanel::Awake() {
-  single = this;
   rewardPlug_ = AdRewards::Plug(kVideoRewardType, [this] { DoubleDailyReward(); });
   if (doublebtn) clicks_.push_back(doublebtn->onClick.Subscribe([this] { OnDoubleClick(); }));
   for (engine::Button* sign : {signbtn_red, signbtn_green}) {
     if (sign) clicks_.push_back(sign->onClick.Subscribe([this] { SignIn(); }));
   }
-  PanelCatalogue::RegisterDialog(PanelId::dailyPanel, *this);
-}
-
-void DailyPanel::OnDestroy() {
-  if (single == this) single = nullptr;
+  Dialog::Awake();
 }
 
 void DailyPanel::OnEnable() {

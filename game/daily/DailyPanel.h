@@ -11,6 +11,7 @@
 #include "engine/seq/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/daily/DailyDays.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -23,13 +24,11 @@ namespace game {
 class ButtonColor;
 class DailyReward;
 
-class DailyPanel : public engine::Component {
+class DailyPanel : public Dialog<DailyPanel, PanelId::dailyPanel> {
  public:
   /// The reward type of the double-the-coins video.
   static constexpr int kVideoRewardType = 12;
   static constexpr float kOpenTime = 0.3f;
-
-  static inline DailyPanel* single = nullptr;
 
   /// Coins per cycle day.
   static std::array<int, DailyDays::kCycle> num() { return {25, 25, 50, 25, 25, 50, 100}; }
@@ -64,7 +63,6 @@ class DailyPanel : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
   void OnEnable() override;
 
  private:

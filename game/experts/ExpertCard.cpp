@@ -34,15 +34,6 @@ constexpr engine::Color kTrack = engine::Color::Hex(0x2b1d5c);
 
 }  // namespace
 
-void ExpertCard::Awake() {
-  single = this;
-  PanelCatalogue::RegisterDialog(PanelId::expertCard, *this);
-}
-
-void ExpertCard::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void ExpertCard::InitExpertCard(Expert& shown, bool isupAnim) {
   for (SkillItem* row : skillitems) engine::Node::Destroy(&row->node());
   skillitems.clear();

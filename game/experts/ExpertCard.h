@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/experts/Expert.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -21,10 +22,8 @@ namespace game {
 
 class SkillItem;
 
-class ExpertCard : public engine::Component {
+class ExpertCard : public Dialog<ExpertCard, PanelId::expertCard> {
  public:
-  static inline ExpertCard* single = nullptr;
-
   /// The live table entry shown.
   Expert* expert = nullptr;
   std::vector<SkillItem*> skillitems;
@@ -55,8 +54,6 @@ class ExpertCard : public engine::Component {
   void SetButtons(engine::Button& upgrade, engine::Button& convert, engine::Button& close);
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
 
  private:
   void SetBar(bool tween);

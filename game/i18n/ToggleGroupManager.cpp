@@ -18,14 +18,9 @@ const std::array<std::string, ToggleGroupManager::kLanguageCount> ToggleGroupMan
     "English", "Español", "Deutsch", "Português", "Français", "Italiano", "polski",  "Nederlands", "Magyar",
     "Čeština", "عربي",    "日本語",  "한국어",    "हिन्दी",    "русский",  "ไทย",     "Tiếng Việt"};
 
-void ToggleGroupManager::Awake() {
-  single = this;
-  PanelCatalogue::RegisterDialog(PanelId::languagePanel, *this);
-}
-
 void ToggleGroupManager::OnDestroy() {
   subscriptions_.clear();
-  if (single == this) single = nullptr;
+  Dialog::OnDestroy();
 }
 
 void ToggleGroupManager::OnEnable() {

@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/state/LanguageNames.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -21,13 +22,11 @@ class ToggleGroup;
 
 namespace game {
 
-class ToggleGroupManager : public engine::Component {
+class ToggleGroupManager : public Dialog<ToggleGroupManager, PanelId::languagePanel> {
  public:
   static constexpr size_t kLanguageCount = kLanguageNames.size();
   /// Each language's name in its own words, in the order of GameCommon::languageList.
   static const std::array<std::string, kLanguageCount> names;
-
-  static inline ToggleGroupManager* single = nullptr;
 
   engine::ToggleGroup* languageGroup = nullptr;
   /// One per language, in list order; each toggle's object is named by its language.
@@ -53,7 +52,6 @@ class ToggleGroupManager : public engine::Component {
   void Wire(engine::Button& yes, engine::Button& close);
 
  protected:
-  void Awake() override;
   void OnDestroy() override;
   /// Marks the stored language each time the panel shows.
   void OnEnable() override;

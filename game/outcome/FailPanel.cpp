@@ -63,15 +63,6 @@ void TakeHeart() {
 
 }  // namespace
 
-void FailPanel::Awake() {
-  single = this;
-  PanelCatalogue::RegisterDialog(PanelId::failPanel, *this);
-}
-
-void FailPanel::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void FailPanel::OnEnable() {
   if (LevelControl* level = LiveLevel()) level->ShowFailureChoices(*this);
   isclicked = false;

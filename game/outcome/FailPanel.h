@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -21,15 +22,13 @@ class ButtonColor;
 class FailButton;
 class HintObject;
 
-class FailPanel : public engine::Component {
+class FailPanel : public Dialog<FailPanel, PanelId::failPanel> {
  public:
   static constexpr int kEnergyPrice = 30;
   /// The reward type of the continue for a video: Relife_New.
   static constexpr int kVideoRewardType = 11;
   /// Seconds the "no video" toast stays before it fades.
   static constexpr float kToastTime = 1.0f;
-
-  static inline FailPanel* single = nullptr;
 
   /// The free continue, shown while a heart is left.
   engine::Node* ContinueGroup = nullptr;
@@ -72,11 +71,8 @@ class FailPanel : public engine::Component {
                   engine::Button& giveUp);
 
  protected:
-  /// Registers the dialog's Panel and hides the object until the controller opens it.
-  void Awake() override;
   /// Picks the offer: by hearts in the classic play, the video in the alternate one.
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   void ShowButtons();

@@ -47,15 +47,6 @@ void ProfileExpert::SetButton(engine::Button& button) {
   click_ = button.onClick.Subscribe([this] { OnClick(); });
 }
 
-void ProfileChangePanel::Awake() {
-  single = this;
-  PanelCatalogue::RegisterDialog(PanelId::profileChangePanel, *this);
-}
-
-void ProfileChangePanel::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void ProfileChangePanel::Start() {
   expertDic.clear();
   const auto& names = ExpertManager::expertList();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -35,10 +36,8 @@ class ProfileExpert : public engine::Component {
   engine::Subscription click_;
 };
 
-class ProfileChangePanel : public engine::Component {
+class ProfileChangePanel : public Dialog<ProfileChangePanel, PanelId::profileChangePanel> {
  public:
-  static inline ProfileChangePanel* single = nullptr;
-
   std::string choseEpxert;
   std::map<std::string, ProfileExpert*> expertDic;
   engine::Node* expertParent = nullptr;
@@ -50,10 +49,8 @@ class ProfileChangePanel : public engine::Component {
   void SetButtons(engine::Button& chose, engine::Button& close);
 
  protected:
-  void Awake() override;
   void Start() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   void MarkCurrent();

@@ -15,15 +15,6 @@
 
 namespace game {
 
-void PausePanel::Awake() {
-  single = this;
-  PanelCatalogue::RegisterDialog(PanelId::pausePanel, *this);
-}
-
-void PausePanel::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void PausePanel::OnEnable() { PauseLevelClocks(true); }
 
 void PausePanel::OnDisable() { PauseLevelClocks(false); }

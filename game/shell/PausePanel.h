@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -14,10 +15,8 @@ class Node;
 
 namespace game {
 
-class PausePanel : public engine::Component {
+class PausePanel : public Dialog<PausePanel, PanelId::pausePanel> {
  public:
-  static inline PausePanel* single = nullptr;
-
   /// The dialog's buttons.
   std::vector<engine::Node*> btns;
   /// The sound and music switches.
@@ -33,9 +32,6 @@ class PausePanel : public engine::Component {
   void Back();
 
  protected:
-  /// Registers the dialog's Panel and hides the object: the dialog waits in the scene until opened.
-  void Awake() override;
-  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -29,15 +29,6 @@ engine::Tween Punch(engine::Node& button, float delay) {
 
 }  // namespace
 
-void QuitPanel::Awake() {
-  single = this;
-  PanelCatalogue::RegisterDialog(PanelId::quitPanel, *this);
-}
-
-void QuitPanel::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void QuitPanel::OnEnable() {
   if (yesbtn) yesPunch_ = Punch(*yesbtn, kYesDelay);
   if (nobtn) noPunch_ = Punch(*nobtn, kNoDelay);

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -14,10 +15,8 @@ class Node;
 
 namespace game {
 
-class QuitPanel : public engine::Component {
+class QuitPanel : public Dialog<QuitPanel, PanelId::quitPanel> {
  public:
-  static inline QuitPanel* single = nullptr;
-
   engine::Node* yesbtn = nullptr;
   engine::Node* nobtn = nullptr;
 
@@ -30,9 +29,6 @@ class QuitPanel : public engine::Component {
   void Close();
 
  protected:
-  /// Registers the dialog's Panel and hides the object: the dialog waits in the scene until opened.
-  void Awake() override;
-  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 

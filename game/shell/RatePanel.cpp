@@ -51,15 +51,6 @@ engine::Sequence ShakeSideways(RatePanel* self, engine::Node* box) {
 
 int RatePanel::openCount() { return ReadInt(kOpenCount, 0); }
 
-void RatePanel::Awake() {
-  single = this;
-  PanelCatalogue::RegisterDialog(PanelId::ratePanel, *this);
-}
-
-void RatePanel::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void RatePanel::OnEnable() {
   PauseLevelClocks(true);
   MPlayerPrefs::SetInt(kOpenCount, openCount() + 1);

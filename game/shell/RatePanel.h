@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -16,13 +17,11 @@ class Node;
 
 namespace game {
 
-class RatePanel : public engine::Component {
+class RatePanel : public Dialog<RatePanel, PanelId::ratePanel> {
  public:
   static constexpr const char* kOpenCount = "RatePanelOpenCount";
   static constexpr const char* kAlreadyRate = "AlreadyRate";
   static constexpr float kShakeSeconds = 0.2f;
-
-  static inline RatePanel* single = nullptr;
 
   /// The lit pictures of the five stars, in order.
   std::vector<engine::Image*> stars;
@@ -45,8 +44,6 @@ class RatePanel : public engine::Component {
   void SetButtons(const std::vector<engine::Button*>& starButtons, engine::Button& rateButton, engine::Button& close);
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
   /// Every showing counts, however the prompt was opened, and stops the level clocks; the stars start empty.
   void OnEnable() override;
 

@@ -78,13 +78,8 @@ void Click() { AudioManager::Play(&AudioManager::click); }
 }  // namespace
 
 void SettingPanel::Awake() {
-  single = this;
   lang = MPlayerPrefs::GetLanguage();
-  PanelCatalogue::RegisterDialog(PanelId::settingPanel, *this);
-}
-
-void SettingPanel::OnDestroy() {
-  if (single == this) single = nullptr;
+  Dialog::Awake();
 }
 
 void SettingPanel::OnEnable() {

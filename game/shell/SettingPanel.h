@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -17,10 +18,8 @@ class Node;
 
 namespace game {
 
-class SettingPanel : public engine::Component {
+class SettingPanel : public Dialog<SettingPanel, PanelId::settingPanel> {
  public:
-  static inline SettingPanel* single = nullptr;
-
   /// The privacy-policy page.
   std::string privacy;
   // The entries; ratebtn is the privacy entry, which pops with the contact and language entries.
@@ -56,7 +55,6 @@ class SettingPanel : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
   /// The entries' pops and the theme dot, each time the dialog shows.
   void OnEnable() override;
   void OnDisable() override;

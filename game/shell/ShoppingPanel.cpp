@@ -47,15 +47,6 @@ void Click() { AudioManager::Play(&AudioManager::click); }
 
 }  // namespace
 
-void ShoppingPanel::Awake() {
-  single = this;
-  PanelCatalogue::RegisterDialog(PanelId::shopPanel, *this);
-}
-
-void ShoppingPanel::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void ShoppingPanel::OnEnable() {
   if (AdManager::AdsRemoved()) {
     if (freebtn) freebtn->SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/platform/PurchaseService.h"
 #include "engine/scene/Component.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -24,11 +25,9 @@ class ButtonColor;
 class HintObject;
 class loading;
 
-class ShoppingPanel : public engine::Component {
+class ShoppingPanel : public Dialog<ShoppingPanel, PanelId::shopPanel> {
  public:
   static constexpr float kToastSeconds = 1.5f;
-
-  static inline ShoppingPanel* single = nullptr;
 
   engine::Node* shop1 = nullptr;
   engine::Node* shop2 = nullptr;
@@ -74,8 +73,6 @@ class ShoppingPanel : public engine::Component {
   void SetButtons(const Buttons& buttons);
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 

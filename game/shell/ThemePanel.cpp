@@ -35,15 +35,6 @@ std::string ThemeName(int themeId) {
 
 bool ThemePanel::HasShowTheme() { return MPlayerPrefs::GetBool(kHasShowTheme); }
 
-void ThemePanel::Awake() {
-  single = this;
-  PanelCatalogue::RegisterDialog(PanelId::themePanel, *this);
-}
-
-void ThemePanel::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void ThemePanel::OnEnable() {
   MPlayerPrefs::SetBool(kHasShowTheme, true);
   SetChoseID(UITheme::themeID());

@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -17,12 +18,10 @@ namespace game {
 
 class ThemeChoseBtn;
 
-class ThemePanel : public engine::Component {
+class ThemePanel : public Dialog<ThemePanel, PanelId::themePanel> {
  public:
   /// Whether the player has opened the theme panel once (until then a "new" dot invites them).
   static constexpr const char* kHasShowTheme = "HasShowTheme";
-
-  static inline ThemePanel* single = nullptr;
 
   /// One per theme, in theme-id order.
   std::vector<ThemeChoseBtn*> themeChoseBtns;
@@ -44,8 +43,6 @@ class ThemePanel : public engine::Component {
   void SetButtons(engine::Button& ok, engine::Button& close);
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
   /// Marks the stored theme each time the panel shows.
   void OnEnable() override;
 

@@ -21,15 +21,6 @@ constexpr float kRowWidth = 880.0f;
 
 }  // namespace
 
-void ExpertPanel::Awake() {
-  single = this;
-  PanelCatalogue::RegisterDialog(PanelId::expertPanel, *this);
-}
-
-void ExpertPanel::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void ExpertPanel::Init() {
   if (!ExpertCaller::single || !list) return;
   unusedList = ExpertCaller::single->unlock;

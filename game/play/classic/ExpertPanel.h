@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -18,12 +19,10 @@ namespace game {
 struct Expert;
 class SkillOption;
 
-class ExpertPanel : public engine::Component {
+class ExpertPanel : public Dialog<ExpertPanel, PanelId::expertPanel> {
  public:
   static constexpr float kFirstRowY = -125.0f;
   static constexpr float kRowStep = 210.0f;
-
-  static inline ExpertPanel* single = nullptr;
 
   /// The rows' parent; its origin is the top of the list.
   engine::Node* list = nullptr;
@@ -42,8 +41,6 @@ class ExpertPanel : public engine::Component {
   void SetCloseButton(engine::Button& close);
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
 
  private:
   engine::Subscription close_;

@@ -34,15 +34,6 @@ constexpr std::array<const char*, 3> kHintDefaults = {"I'm sure it's {0}!", "It'
 
 }  // namespace
 
-void HelpPanel::Awake() {
-  single = this;
-  PanelCatalogue::RegisterDialog(PanelId::helpPanel, *this);
-}
-
-void HelpPanel::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void HelpPanel::OnEnable() {
   if (tips) tips->Show(nullptr);
 }

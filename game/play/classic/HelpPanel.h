@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -21,10 +22,8 @@ struct Expert;
 struct Skill;
 class Tips;
 
-class HelpPanel : public engine::Component {
+class HelpPanel : public Dialog<HelpPanel, PanelId::helpPanel> {
  public:
-  static inline HelpPanel* single = nullptr;
-
   engine::Image* expertHead = nullptr;
   /// The frame round the head, painted in the quality's colour.
   engine::Node* qulityImg = nullptr;
@@ -45,8 +44,6 @@ class HelpPanel : public engine::Component {
   void SetButtons(engine::Button& ok, engine::Button& close);
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
   void OnEnable() override;
 
  private:

@@ -52,15 +52,6 @@ void OpenShopOverRoll() {
 
 }  // namespace
 
-void RollingPanel::Awake() {
-  single = this;
-  PanelCatalogue::RegisterDialog(PanelId::rollingPanel, *this);
-}
-
-void RollingPanel::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void RollingPanel::OnEnable() {
   Rolling();
   if (!CoinPanel::single) return;

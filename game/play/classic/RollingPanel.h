@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/seq/Sequence.h"
+#include "game/shell/Dialog.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ namespace game {
 class RollGuide;
 class RollingItem;
 
-class RollingPanel : public engine::Component {
+class RollingPanel : public Dialog<RollingPanel, PanelId::rollingPanel> {
  public:
   static constexpr int kRerollPrice = 15;
   /// Seconds between two steps of the spin, and its step count: the whole spin takes 2.0 s.
@@ -32,8 +33,6 @@ class RollingPanel : public engine::Component {
   /// The step at which the first slot settles; the others follow one step apart.
   static constexpr int kFirstSettledStep = 17;
   static constexpr double kLightStep = 0.2;
-
-  static inline RollingPanel* single = nullptr;
 
   /// The three slots, left to right.
   std::array<RollingItem*, 3> items{};
@@ -71,8 +70,6 @@ class RollingPanel : public engine::Component {
   void SetButtons(engine::Button& close, engine::Button& reroll);
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
   /// Every showing of the panel starts a roll.
   void OnEnable() override;
 

@@ -37,6 +37,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.mode = RunMode::Headless;
     } else if (a == "--offscreen") {
       o.mode = RunMode::Offscreen;
+    } else if (a == "--gl") {
+      o.offscreenGl = true;
     } else if (a == "--size") {
       const std::string* v = value("--size");
       if (!v) return r;
@@ -87,11 +89,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 const char* UsageText() {
-  return R"(Usage: quizzaro [--headless|--offscreen] [--size WxH] [--data-dir DIR] [--assets DIR]
+  return R"(Usage: quizzaro [--headless|--offscreen [--gl]] [--size WxH] [--data-dir DIR] [--assets DIR]
                 [--seed N] [--now "yyyy/MM/dd HH:mm:ss"] [--ads house|none] [--script FILE]
 
 --version prints the game's version. Modes: a real window by default (mouse = touch, Escape = back); --offscreen draws into memory
 (screenshots work, no window); --headless draws nothing.
+  --gl            with --offscreen: draw with the GL renderer over EGL (Mesa's llvmpipe without a GPU),
+                  as a device's renderer draws; SDL's software renderer when there is no EGL
   --size WxH      screen size in pixels (default 1080x1920)
   --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/quizzaro)
   --assets DIR    read the packaged resources from DIR

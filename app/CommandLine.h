@@ -12,6 +12,8 @@ enum class RunMode { Window, Offscreen, Headless };
 
 struct Options {
   RunMode mode = RunMode::Window;
+  /// --offscreen --gl: SDL's GL renderer over EGL instead of its software renderer.
+  bool offscreenGl = false;
   int width = 1080;
   int height = 1920;
   std::string dataDir;  // empty: the platform default

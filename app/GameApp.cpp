@@ -145,6 +145,7 @@ int RunGame(const Options& options) {
 
   engine::RendererConfig config;
   config.mode = ToRenderMode(options.mode);
+  config.offscreenGl = options.offscreenGl;
   config.width = options.width;
   config.height = options.height;
   config.assetsDir = engine::Paths::AssetsDir().string();

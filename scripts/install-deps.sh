@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfribidi-dev libharfbuzz-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libthai-dev
+  libegl1 libegl-mesa0 libgl1-mesa-dri
   fonttools fonts-noto-core fonts-noto-ui-core fonts-noto-color-emoji fonts-comfortaa fonts-nanum fonts-mplus
   webp librsvg2-bin sox libsox-fmt-all openssl xvfb xauth libharfbuzz-bin python3-pil python3-numpy
 )

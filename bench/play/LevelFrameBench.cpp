@@ -1,5 +1,8 @@
 // CPU time of the level screens with the packaged content: one frame while a question is open
-// (clock running), headless and offscreen at 1080 × 1920, and reading the next question.
+// (clock running), headless and offscreen at 1080 × 1920, and reading the next question; and the wall
+// time of a frame of the classic payout (the success panel paying out) offscreen, through the GL
+// renderer over EGL and through the software fallback, each against an empty frame of its renderer.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/render/Renderer.h"
@@ -9,6 +12,7 @@
 #include "engine/store/Store.h"
 #include "game/content/GameData.h"
 #include "game/content/TriviaReader.h"
+#include "game/outcome/SuccessPanel.h"
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/GameControl.h"
 #include "game/scenes/GameScenes.h"
@@ -31,7 +35,7 @@ void Close() {
 
 /// Opens `scene` with the packaged content loaded, a question on screen and its clock running; false
 /// (and the run skipped) when the content does not load or the level does not start.
-bool OpenLevel(benchmark::State& state, RenderMode mode, const char* scene) {
+bool OpenLevel(benchmark::State& state, RenderMode mode, const char* scene, bool offscreenGl = true) {
   Engine::Reset();
   Store::UseInMemory();
   Paths::SetAssetsDir(QUIZZARO_ASSETS_DIR);
@@ -45,6 +49,7 @@ bool OpenLevel(benchmark::State& state, RenderMode mode, const char* scene) {
   RendererConfig config;
   config.mode = mode;
   config.assetsDir = QUIZZARO_ASSETS_DIR;
+  config.offscreenGl = offscreenGl;
   Renderer::Begin(config);
   SceneManager::ClearRegistry();
   game::RegisterGameScenes();
@@ -92,8 +97,62 @@ void RunReadQuestion(benchmark::State& state, const char* scene) {
 void BM_ReadAlternateQuestion(benchmark::State& state) { RunReadQuestion(state, "NewGame2"); }
 void BM_ReadFlagQuestion(benchmark::State& state) { RunReadQuestion(state, "Game2"); }
 
+/// A GL renderer draws after the frame's calls return; glFinish waits for the pixels.
+using Finish = void (*)();
+Finish PixelWait() {
+  return SDL_GL_GetCurrentContext() ? reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
+}
+
+/// Argument 1: the GL renderer over EGL (skipped where there is none), 0: the software renderer.
+bool OpenOffscreenLevel(benchmark::State& state) {
+  const bool gl = state.range(0) == 1;
+  if (!OpenLevel(state, RenderMode::Offscreen, "Game2", gl)) return false;
+  if (gl && !SDL_GL_GetCurrentContext()) {
+    state.SkipWithError("no EGL renderer here");
+    Close();
+    return false;
+  }
+  return true;
+}
+
+void BM_ClassicPayoutFrame(benchmark::State& state) {
+  if (!OpenOffscreenLevel(state)) return;
+  game::SuccessPanel* panel = game::SuccessPanel::single;
+  if (!panel) {
+    state.SkipWithError("no success panel");
+    Close();
+    return;
+  }
+  panel->Init();
+  panel->SetPassReward(20);
+  panel->Open();
+  Frames(120);  // the panel in, the pass box and the counters paying out
+  const Finish finish = PixelWait();
+  for (auto _ : state) {
+    Engine::Tick(1.0f / 60.0f);
+    if (finish) finish();
+  }
+  state.counters["draws"] = Renderer::stats().drawCalls;
+  Close();
+}
+
+/// The anchor: the same renderer clearing and presenting a frame with nothing on it.
+void BM_EmptyOffscreenFrame(benchmark::State& state) {
+  if (!OpenOffscreenLevel(state)) return;
+  SceneManager::UnloadAll();
+  Frames(2);
+  const Finish finish = PixelWait();
+  for (auto _ : state) {
+    Engine::Tick(1.0f / 60.0f);
+    if (finish) finish();
+  }
+  Close();
+}
+
 }  // namespace
 
+BENCHMARK(BM_ClassicPayoutFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EmptyOffscreenFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AlternateFrameHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AlternateFrameOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlagFrameOffscreen)->Unit(benchmark::kMillisecond);

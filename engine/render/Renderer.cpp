@@ -28,7 +28,9 @@ struct RendererState {
   bool active = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Surface* target = nullptr;  // offscreen frame
+  SDL_Surface* target = nullptr;  // offscreen frame of the software fallback
+  bool offscreenVideo = false;    // SDL's offscreen video driver was started for the GL path
+  void (*finishGl)() = nullptr;   // glFinish of the offscreen GL path
   std::unique_ptr<SpriteCache> sprites;
   std::unique_ptr<TextTextureCache> texts;
   Subscription renderPhase;
@@ -82,7 +84,37 @@ bool OpenWindow(RendererState& s) {
   return true;
 }
 
+/// The accelerated renderer on SDL's offscreen video driver, which draws through EGL (Mesa's llvmpipe
+/// where there is no GPU): offscreen frames are then what the GL renderer of a device draws.
+bool OpenOffscreenGl(RendererState& s) {
+  // A video driver already running (a window earlier in this process) cannot be switched.
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return false;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+  if (!started) return false;
+  s.offscreenVideo = true;
+  s.window = SDL_CreateWindow(s.config.windowTitle.c_str(), 0, 0, s.config.width, s.config.height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
+  SDL_RendererInfo info{};
+  if (s.renderer && SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0) {
+    Log::Info(std::string("Offscreen frames drawn by SDL's ") + info.name + " renderer over EGL");
+    s.finishGl = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    return true;
+  }
+  Log::Info(std::string("No EGL renderer offscreen (") + SDL_GetError() + "); drawing with SDL's software renderer");
+  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.window) SDL_DestroyWindow(s.window);
+  s.renderer = nullptr;
+  s.window = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  s.offscreenVideo = false;
+  return false;
+}
+
 bool OpenOffscreen(RendererState& s) {
+  if (s.config.offscreenGl && OpenOffscreenGl(s)) return true;
   s.target = SDL_CreateRGBSurfaceWithFormat(0, s.config.width, s.config.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s.target) {
     Log::Error(std::string("Cannot create the offscreen surface: ") + SDL_GetError());
@@ -104,9 +136,12 @@ void Close(RendererState& s) {
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
   if (s.window) SDL_DestroyWindow(s.window);
   if (s.target) SDL_FreeSurface(s.target);
+  if (s.offscreenVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   s.renderer = nullptr;
   s.window = nullptr;
   s.target = nullptr;
+  s.offscreenVideo = false;
+  s.finishGl = nullptr;
 }
 
 }  // namespace
@@ -171,6 +206,9 @@ void Renderer::DrawFrame() {
   DrawContext ctx{s.renderer, s.sprites.get(), s.texts.get(), 0, software};
   CanvasDrawer::DrawAll(ctx);
   SDL_RenderPresent(s.renderer);
+  // Presenting a surface without a window (an EGL pbuffer) does not make the GL draw: without this the
+  // frames queue up inside the driver, memory and all.
+  if (s.finishGl) s.finishGl();
   s.texts->EndFrame();
   ++s.stats.framesDrawn;
   s.stats.drawCalls = ctx.drawCalls;

@@ -1,6 +1,8 @@
 // Draws the live scenes once per frame, in the Render phase, in one of three modes:
 //   Window     a desktop window (scaled down to fit the desktop), mouse = touch, Escape = back
-//   Offscreen  the same drawing into a surface of the screen size, no window; any frame saves as PNG
+//   Offscreen  the same drawing without a window: SDL's software renderer into a surface, or (asked
+//              for) SDL's GL renderer over EGL on its offscreen video driver (Mesa's llvmpipe where
+//              there is no GPU); any frame saves as PNG
 //   Headless   draws nothing and needs no video at all (fast tests)
 #pragma once
 
@@ -24,6 +26,9 @@ struct RendererConfig {
   std::string assetsDir;
   std::string windowTitle = "Quizzaro";
   Color clearColor = Color::Black();
+  /// Offscreen: the GL renderer over EGL, falling back to the software renderer when there is none.
+  /// Not the default: on llvmpipe it costs more than the software renderer (see ARCHITECTURE.md).
+  bool offscreenGl = false;
 };
 
 struct RenderStats {

@@ -47,9 +47,10 @@ class RenderFixture : public ::testing::Test {
     SDL_FreeSurface(s);
   }
 
-  static bool Begin(engine::RenderMode mode, int w, int h) {
+  static bool Begin(engine::RenderMode mode, int w, int h, bool offscreenGl = false) {
     engine::RendererConfig c;
     c.mode = mode;
+    c.offscreenGl = offscreenGl;
     c.width = w;
     c.height = h;
     c.assetsDir = assets_.string();

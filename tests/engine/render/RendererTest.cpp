@@ -58,6 +58,36 @@ TEST_F(RendererTest, OffscreenFrameShowsImagesAndText) {
   SDL_FreeSurface(s);
 }
 
+// The GL renderer over EGL (or, where there is none, the software renderer it falls back to) draws the
+// same frame, sprite, translucent dim and text, and a later software renderer still works.
+TEST_F(RendererTest, TheGlPathDrawsWhatTheSoftwarePathDraws) {
+  for (const bool gl : {true, false}) {
+    SCOPED_TRACE(gl ? "gl" : "software");
+    ASSERT_TRUE(Begin(RenderMode::Offscreen, 540, 960, gl));
+    Load([](Scene& s) {
+      Image& logo = Box(s.root(), "Logo", {-270, 480}, {200, 200}, 0xffffff);
+      logo.sprite = "demo/logo";
+      Image& dim = Box(s.root(), "Dim", {270, 480}, {200, 200}, 0xffffff);
+      dim.color.a = 0.5f;
+      Node& label = s.root().AddChild("Label");
+      label.rect().anchoredPosition = {0, -400};
+      label.rect().sizeDelta = {1000, 200};
+      label.AddComponent<Text>().text = "Hello Quizzaro";
+    });
+    SDL_Surface* s = Shot(gl ? "gl" : "software");
+    ASSERT_NE(s, nullptr);
+    const SDL_Color left = Pixel(s, 110, 240), right = Pixel(s, 160, 240);  // the sprite's two halves
+    EXPECT_GT(left.r, 240);
+    EXPECT_LT(left.g, 15);
+    EXPECT_GT(right.g, 240);
+    EXPECT_LT(right.b, 15);
+    EXPECT_NEAR(Pixel(s, 405, 240).r, 128, 3);
+    EXPECT_GT(Ink(s, {20, 680, 500, 100}, {0, 0, 0, 255}), 100) << "text has ink";
+    SDL_FreeSurface(s);
+    engine::Renderer::End();
+  }
+}
+
 TEST_F(RendererTest, ATranslucentFillBlendsOverWhatIsBeneath) {
   // An opaque fill switches blending off for speed; the dimming box drawn after it must blend again.
   ASSERT_TRUE(Begin(RenderMode::Offscreen, 540, 960));

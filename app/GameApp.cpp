@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -74,13 +75,17 @@ int RunRealTime(const Options& options) {
 }
 
 int RunScript(const Options& options) {
+  // A folder opens as a stream on Linux and reads as nothing: only a readable regular file is a script.
+  std::error_code ec;
+  const bool regular = std::filesystem::is_regular_file(options.script, ec);
   std::ifstream file(options.script, std::ios::binary);
-  if (!file) {
-    std::fprintf(stderr, "cannot read script \"%s\"\n", options.script.c_str());
+  std::stringstream text;
+  if (regular && file) text << file.rdbuf();
+  if (!regular || !file || file.bad()) {
+    std::fprintf(stderr, "cannot read script \"%s\": %s\n", options.script.c_str(),
+                 regular ? "not readable" : ec ? ec.message().c_str() : "not a regular file");
     return 2;
   }
-  std::stringstream text;
-  text << file.rdbuf();
 
   bool contentFailed = false;
   engine::ScriptRunner runner(

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-enum class HttpFailure { None, Timeout, TooLarge, ConnectionFailed, HttpStatus, UnsupportedUrl, Cancelled };
+enum class HttpFailure { None, Timeout, TooLarge, ConnectionFailed, HttpStatus, UnsupportedUrl, BadReply, Cancelled };
 
 /// What to send; fixed when the request starts.
 struct HttpRequestSettings {

@@ -16,6 +16,15 @@ HttpResult Failed(HttpFailure failure, std::string error) {
   return result;
 }
 
+/// The server was reached but what it sent is not HTTP. curl calls a reply without a status line
+/// (HTTP/0.9 or plain garbage) an unsupported protocol, like a bad URL: a connection tells them apart.
+bool IsBadReply(CURL* easy, CURLcode code, long status) {
+  if (code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_BAD_CONTENT_ENCODING) return true;
+  if (code != CURLE_UNSUPPORTED_PROTOCOL || status != 0) return false;
+  const char* ip = nullptr;
+  return curl_easy_getinfo(easy, CURLINFO_PRIMARY_IP, &ip) == CURLE_OK && ip && *ip;
+}
+
 }  // namespace
 
 HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request) : request_(std::move(request)), easy_(curl_easy_init()) {
@@ -73,6 +82,8 @@ HttpResult HttpTransfer::Finish(CURLcode code) {
     result = Failed(HttpFailure::TooLarge, "too large");
   } else if (code == CURLE_OPERATION_TIMEDOUT) {
     result = Failed(HttpFailure::Timeout, "timeout");
+  } else if (IsBadReply(easy_, code, status)) {
+    result = Failed(HttpFailure::BadReply, std::string("bad reply: ") + curl_easy_strerror(code));
   } else if (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT) {
     result = Failed(HttpFailure::UnsupportedUrl, "unsupported URL");
   } else if (code != CURLE_OK) {

@@ -58,6 +58,8 @@ TEST_F(HttpRequestTest, GetOutcomes) {
       {"/status/404", 5, 1000, HttpFailure::HttpStatus, 404, "status body"},
       {"/status/500", 5, 1000, HttpFailure::HttpStatus, 500, "status body"},
       {"/redirect-file", 5, 1000, HttpFailure::UnsupportedUrl, 302, ""},
+      {"/garbage", 5, 1000, HttpFailure::BadReply, 0, ""},
+      {"/bad-status-line", 5, 1000, HttpFailure::BadReply, 0, ""},
   };
   // All at once: one slow server must not hold up the others.
   std::vector<std::shared_ptr<HttpRequest>> requests;

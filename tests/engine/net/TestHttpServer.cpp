@@ -140,6 +140,10 @@ void TestHttpServer::Serve(int fd) {
     SendAll(fd, Response(200, HeaderValue(head, "Content-Type") + "|" + body));
   } else if (path == "/redirect") {
     SendAll(fd, Response(302, "", "Location: /hello\r\n"));
+  } else if (path == "/garbage") {
+    SendAll(fd, "\x17\x03\x03 not a status line\r\n\r\n");
+  } else if (path == "/bad-status-line") {
+    SendAll(fd, "HTTP/1.1 2OO OK\r\nContent-Length: 2\r\n\r\nok");
   } else if (path == "/redirect-file") {
     SendAll(fd, Response(302, "", "Location: file:///etc/hostname\r\n"));
   } else {

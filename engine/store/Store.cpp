@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -53,18 +51,16 @@ Store& Store::Current() {
 Store& Store::Open(const std::string& dataDir, StoreTimings timings) {
   // The previous store lets go of its file first: it may be the same one.
   Close();
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec) {
-    Log::Error("Store: cannot create the data folder " + dataDir + ": " + ec.message() + "; changes stay in memory");
-    return UseInMemory();
-  }
   const std::string path = dataDir + "/prefs.sqlite";
   std::vector<StoreEntry> entries;
-  std::unique_ptr<StoreFile> file = StoreFile::Open(path, entries, timings.busyTimeout);
-  if (!file) return Install(std::unique_ptr<Store>(new Store("", nullptr, std::move(entries))));
-  return Install(std::unique_ptr<Store>(new Store(
-      path, std::make_unique<StoreWriter>(std::move(file), timings.retryInterval), std::move(entries))));
+  StoreFile::Opened opened = StoreFile::Open(path, entries, timings.busyTimeout);
+  if (!opened.file) {
+    Log::Error("Store: " + path + " cannot be used now (" + StoreProblemName(opened.problem) + ": " + opened.error +
+               "); it is left as it is, and changes stay in memory until it can be written");
+  }
+  if (!opened.entriesRead) entries.clear();
+  auto writer = std::make_unique<StoreWriter>(path, std::move(opened.file), opened.problem, opened.entriesRead, timings);
+  return Install(std::unique_ptr<Store>(new Store(path, std::move(writer), std::move(entries))));
 }
 
 Store& Store::UseInMemory() {
@@ -178,7 +174,8 @@ void Store::HandOver() {
 bool Store::Flush() {
   if (!writer_) return true;
   HandOver();
-  return lastTicket_ == 0 || writer_->WaitCommitted(lastTicket_);
+  if (lastTicket_ == 0) return writer_->problem() == StoreProblem::None;
+  return writer_->WaitCommitted(lastTicket_);
 }
 
 std::vector<StoreEntry> Store::Snapshot() const {
@@ -190,6 +187,8 @@ std::vector<StoreEntry> Store::Snapshot() const {
   std::sort(entries.begin(), entries.end(), [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
   return entries;
 }
+
+StoreProblem Store::saveProblem() const { return writer_ ? writer_->problem() : StoreProblem::None; }
 
 Store::Stats Store::stats() const {
   Stats s;

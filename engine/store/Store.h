@@ -15,6 +15,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/store/StoreBatch.h"
+#include "engine/store/StoreProblem.h"
 #include "engine/store/StoreTimings.h"
 #include "engine/store/StoreValue.h"
 
@@ -40,7 +41,8 @@ class Store {
   /// The installed store; an in-memory one is installed when there is none.
   static Store& Current();
   /// Installs a store kept in dataDir + "/prefs.sqlite" (the folder is created), closing the previous one.
-  /// When no file can be used the store still works, in memory only (logged).
+  /// When the file cannot be used the store still works from memory (logged, see saveProblem) and its
+  /// writer keeps trying to open the file.
   static Store& Open(const std::string& dataDir, StoreTimings timings = {});
   /// Keys whose changes must survive a power cut soon after they are made (credits the player paid
   /// or played for), for every store opened from now on. Their batch is handed over at the frame end
@@ -76,6 +78,8 @@ class Store {
   /// Every entry, sorted by key (for dump-store).
   std::vector<StoreEntry> Snapshot() const;
   Stats stats() const;
+  /// Why changes cannot be saved right now; None while they are, and for a store without a file.
+  StoreProblem saveProblem() const;
   /// The file behind the store; empty when it lives in memory only.
   const std::string& path() const { return path_; }
 

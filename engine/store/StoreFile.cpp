@@ -47,28 +47,92 @@ std::optional<StoreValue> DecodeValue(sqlite3_stmt* s) {
   return std::nullopt;
 }
 
+/// Present as a directory entry, even a dangling symlink (which rename moves like any file).
 bool Exists(const std::filesystem::path& p) {
   std::error_code ec;
-  return std::filesystem::exists(p, ec);
+  return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
 }
 
 /// Renames the file and its -wal and -shm to <path>.corrupt-<n>[-wal|-shm], n the first free number.
-std::string MoveAside(const std::string& path) {
+/// False (with the reason) when the file itself could not be moved: then nothing counts as moved.
+bool MoveAside(const std::string& path, std::string& target, std::string& error) {
   static constexpr const char* kCompanions[] = {"", "-wal", "-shm"};
-  std::string target;
   for (int n = 1;; ++n) {
     target = path + ".corrupt-" + std::to_string(n);
     bool free = true;
     for (const char* suffix : kCompanions) free = free && !Exists(target + suffix);
     if (free) break;
   }
-  for (const char* suffix : kCompanions) {
-    if (!Exists(path + suffix)) continue;
-    std::error_code ec;
-    std::filesystem::rename(path + suffix, target + suffix, ec);
-    if (ec) Log::Error("Store: cannot move " + path + suffix + " aside: " + ec.message());
+  std::error_code ec;
+  std::filesystem::rename(path, target, ec);
+  if (ec) {
+    error = ec.message();
+    return false;
   }
-  return target;
+  // A log left behind without its database would be replayed into the fresh file.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (!Exists(path + suffix)) continue;
+    std::filesystem::rename(path + suffix, target + suffix, ec);
+    if (ec) {
+      std::filesystem::remove(path + suffix, ec);
+      if (ec) Log::Error("Store: cannot move " + path + suffix + " aside: " + ec.message());
+    }
+  }
+  return true;
+}
+
+StoreProblem ProblemOf(const std::error_code& ec) {
+  if (ec == std::errc::read_only_file_system) return StoreProblem::ReadOnly;
+  if (ec == std::errc::no_space_on_device) return StoreProblem::DiskFull;
+  if (ec == std::errc::io_error) return StoreProblem::DiskError;
+  return StoreProblem::NoAccess;
+}
+
+/// The value of a row of a table of another layout: by its type name when it has one that fits,
+/// otherwise by what SQLite holds.
+std::optional<StoreValue> InferValue(sqlite3_stmt* s) {
+  if (std::optional<StoreValue> typed = DecodeValue(s)) return typed;
+  switch (sqlite3_column_type(s, 2)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 number = sqlite3_column_int64(s, 2);
+      if (number >= INT32_MIN && number <= INT32_MAX) return static_cast<int32_t>(number);
+      return std::nullopt;
+    }
+    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(s, 2));
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: return ColumnBytes(s, 2);
+    default: return std::nullopt;
+  }
+}
+
+struct Layout {
+  bool exists = false;
+  bool standard = false;
+  bool hasKey = false, hasType = false, hasValue = false;
+};
+
+/// The columns of the prefs table. Standard is the layout kSchema makes: exactly key (the primary key),
+/// type and value.
+Layout PrefsLayout(sqlite3* db, int& rc) {
+  Layout layout;
+  sqlite3_stmt* raw = nullptr;
+  rc = sqlite3_prepare_v2(db, "SELECT lower(name), pk FROM pragma_table_info('prefs')", -1, &raw, nullptr);
+  if (rc != SQLITE_OK) return layout;
+  Statement columns(raw);
+  int count = 0;
+  bool keyIsPrimary = false;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    const std::string name = ColumnBytes(raw, 0);
+    ++count;
+    layout.hasKey = layout.hasKey || name == "key";
+    layout.hasType = layout.hasType || name == "type";
+    layout.hasValue = layout.hasValue || name == "value";
+    if (name == "key") keyIsPrimary = sqlite3_column_int(raw, 1) == 1;
+  }
+  if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  layout.exists = count > 0;
+  layout.standard = count == 3 && layout.hasKey && layout.hasType && layout.hasValue && keyIsPrimary;
+  return layout;
 }
 
 }  // namespace
@@ -82,87 +146,190 @@ StoreFile::~StoreFile() {
   sqlite3_close_v2(db_);
 }
 
-std::unique_ptr<StoreFile> StoreFile::Open(const std::string& path, std::vector<StoreEntry>& entries,
-                                           std::chrono::milliseconds busyTimeout) {
-  std::unique_ptr<StoreFile> file;
-  std::string error;
-  Outcome outcome = TryOpen(path, file, entries, busyTimeout, error);
-  if (outcome == Outcome::Ok) return file;
-  if (outcome == Outcome::Unavailable) {
-    // Another process holds the file, or the disk failed us: the file is not damaged, so it must not be
-    // moved aside.
-    Log::Error("Store: " + path + " cannot be used now (" + error + "); changes stay in memory");
-    return nullptr;
+StoreFile::Opened StoreFile::Open(const std::string& path, std::vector<StoreEntry>& entries,
+                                   std::chrono::milliseconds busyTimeout) {
+  Opened opened;
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    opened.problem = ProblemOf(ec);
+    opened.error = "cannot create the data folder " + folder.string() + ": " + ec.message();
+    return opened;
   }
-  const std::string aside = MoveAside(path);
-  Log::Error("Store: " + path + " is unreadable (" + error + "); moved to " + aside + ", starting a fresh store");
+  if (TryOpen(path, opened, entries, busyTimeout) != Outcome::Damaged) return opened;
+
+  std::string target;
+  std::string moveError;
+  if (!MoveAside(path, target, moveError)) {
+    opened.problem = StoreProblem::Damaged;
+    opened.error = opened.error + "; it cannot be moved aside: " + moveError;
+    opened.entriesRead = false;
+    return opened;
+  }
+  Log::Error("Store: " + path + " is unreadable (" + opened.error + "); moved to " + target +
+             ", starting a fresh store");
   entries.clear();
-  outcome = TryOpen(path, file, entries, busyTimeout, error);
-  if (outcome == Outcome::Ok) return file;
-  Log::Error("Store: cannot create " + path + " (" + error + "); changes stay in memory");
-  return nullptr;
+  opened = Opened();
+  if (TryOpen(path, opened, entries, busyTimeout) == Outcome::Damaged) {
+    // A file just created cannot be damaged; only something odd in the folder gets here.
+    opened.problem = StoreProblem::DiskError;
+  }
+  return opened;
 }
 
-StoreFile::Outcome StoreFile::TryOpen(const std::string& path, std::unique_ptr<StoreFile>& file,
-                                      std::vector<StoreEntry>& entries, std::chrono::milliseconds busyTimeout,
-                                      std::string& error) {
+StoreFile::Outcome StoreFile::TryOpen(const std::string& path, Opened& opened, std::vector<StoreEntry>& entries,
+                                      std::chrono::milliseconds busyTimeout) {
+  const bool hadWal = Exists(path + "-wal");
+  const bool hadShm = Exists(path + "-shm");
   sqlite3* db = nullptr;
   // No connection mutex: the connection is used by one thread at a time (the opener, then the writer),
   // and locking it around every column read was a fifth of the open of a large store.
   const int rc =
       sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  file.reset(new StoreFile(db));
+  std::unique_ptr<StoreFile> file(new StoreFile(db));
+  const auto unavailable = [&](int code, std::string error) {
+    opened.problem = StoreProblemOf(code);
+    // A failure that is no SQLite error (a pragma's answer) still keeps the player's file.
+    if (opened.problem == StoreProblem::None || opened.problem == StoreProblem::Damaged) {
+      opened.problem = StoreProblem::DiskError;
+    }
+    opened.error = std::move(error);
+    return Outcome::Unavailable;
+  };
   if (rc != SQLITE_OK) {
-    error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    file.reset();
-    return Outcome::Unreadable;
+    // Permission denied, a missing or unreadable folder, a dangling symlink: nothing says the file is
+    // damaged, so it stays where it is.
+    const int code = db ? sqlite3_extended_errcode(db) : rc;
+    return unavailable(code, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
 
-  bool ok = true;
+  std::string error;
+  Outcome outcome = file->Check(error);
+  bool migrate = false;
+  if (outcome == Outcome::Ok) outcome = file->ReadEntries(entries, migrate, error);
+  if (outcome == Outcome::Damaged) {
+    opened.error = error;
+    return outcome;
+  }
+  if (outcome == Outcome::Unavailable) return unavailable(sqlite3_extended_errcode(db), error);
+  opened.entriesRead = true;
+  // SQLite opens a file it may not write read-only: the entries are known, but nothing can be saved.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    // SQLite made the -wal and -shm it needed to read with the file's read-only mode; left behind, they
+    // would keep the file unwritable once its mode is fixed. No other program had them open, or they
+    // would have existed already.
+    file.reset();
+    std::error_code ec;
+    if (!hadShm) std::filesystem::remove(path + "-shm", ec);
+    if (!hadWal) std::filesystem::remove(path + "-wal", ec);
+    return unavailable(SQLITE_READONLY, "the file is read-only");
+  }
+
+  std::string mode;
   {
-    Statement mode;
     sqlite3_stmt* raw = nullptr;
-    ok = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &raw, nullptr) == SQLITE_OK;
-    mode.reset(raw);
-    ok = ok && sqlite3_step(raw) == SQLITE_ROW;
-    if (ok && ColumnBytes(raw, 0) != "wal") {
-      error = "no write-ahead log";
-      file.reset();
-      return Outcome::Unreadable;
+    Statement statement;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &raw, nullptr) == SQLITE_OK) {
+      statement.reset(raw);
+      if (sqlite3_step(raw) == SQLITE_ROW) mode = ColumnBytes(raw, 0);
     }
+  }
+  if (mode != "wal") {
+    return unavailable(sqlite3_extended_errcode(db), mode.empty() ? file->SqliteError() : "no write-ahead log");
   }
   // NORMAL in WAL: a commit is durable against a process kill once it returns (the log write is in the
   // OS cache); only a power loss can drop the newest commits, and never leaves a half-written one.
-  ok = ok && file->Exec("PRAGMA synchronous=NORMAL");
-  if (ok) {
-    Statement check;
-    sqlite3_stmt* raw = nullptr;
-    ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr) == SQLITE_OK;
-    check.reset(raw);
-    ok = ok && sqlite3_step(raw) == SQLITE_ROW;
-    if (ok && ColumnBytes(raw, 0) != "ok") {
-      // The report can run to thousands of lines; its start names the damage.
-      error = ColumnBytes(raw, 0).substr(0, 160);
-      std::replace(error.begin(), error.end(), '\n', ' ');
-      file.reset();
-      return Outcome::Unreadable;
-    }
-  }
-  ok = ok && file->Exec(kSchema) && file->ReadAll(entries, error) && file->Prepare();
-  if (!ok) {
-    if (error.empty()) error = file->LastError();
-    const int primary = sqlite3_errcode(db) & 0xff;
-    file.reset();
-    // Only a damaged file is moved aside. A full disk, an I/O error or a lock says nothing about the
-    // player's progress in it, which must then stay where it is.
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Outcome::Unreadable : Outcome::Unavailable;
+  if (migrate && !file->Migrate(entries)) return unavailable(file->lastCode_, file->lastError_);
+  if (!file->Exec("PRAGMA synchronous=NORMAL") || !file->Exec(kSchema) || !file->Prepare()) {
+    return unavailable(sqlite3_extended_errcode(db), file->SqliteError());
   }
   // Replaces SQLite's automatic checkpoint (which would run inside a commit) with a page count that the
   // writer thread reads to checkpoint on its own schedule.
   sqlite3_wal_hook(db, &StoreFile::OnWalCommit, file.get());
+  opened.file = std::move(file);
   return Outcome::Ok;
+}
+
+StoreFile::Outcome StoreFile::Check(std::string& error) {
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &raw, nullptr);
+  Statement check(raw);
+  if (rc == SQLITE_OK) rc = sqlite3_step(raw);
+  if (rc == SQLITE_ROW && ColumnBytes(raw, 0) == "ok") return Outcome::Ok;
+  if (rc == SQLITE_ROW) {
+    // The report can run to thousands of lines; its start names the damage.
+    error = ColumnBytes(raw, 0).substr(0, 160);
+    std::replace(error.begin(), error.end(), '\n', ' ');
+    return Outcome::Damaged;
+  }
+  error = SqliteError();
+  const int primary = sqlite3_errcode(db_) & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Outcome::Damaged : Outcome::Unavailable;
+}
+
+StoreFile::Outcome StoreFile::ReadEntries(std::vector<StoreEntry>& entries, bool& migrate, std::string& error) {
+  int rc = SQLITE_OK;
+  const Layout layout = PrefsLayout(db_, rc);
+  if (rc != SQLITE_OK) {
+    error = SqliteError();
+    return Outcome::Unavailable;
+  }
+  if (!layout.exists) return Outcome::Ok;  // a new file: kSchema makes the table
+  if (!layout.hasKey || !layout.hasValue) {
+    error = "its prefs table has no key and value columns";
+    return Outcome::Damaged;
+  }
+  migrate = !layout.standard;
+  const char* sql = layout.hasType ? "SELECT \"key\", \"type\", \"value\" FROM prefs"
+                                   : "SELECT \"key\", NULL, \"value\" FROM prefs";
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr) != SQLITE_OK) {
+    error = SqliteError();
+    return Outcome::Unavailable;
+  }
+  Statement select(raw);
+  size_t skipped = 0;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    std::optional<StoreValue> value;
+    if (IsText(raw, 0)) value = migrate ? InferValue(raw) : DecodeValue(raw);
+    if (!value) {
+      if (!migrate) Log::Warning("Store: skipped a malformed entry of type '" + ColumnBytes(raw, 1) + "'");
+      ++skipped;
+      continue;
+    }
+    entries.push_back({ColumnBytes(raw, 0), std::move(*value)});
+  }
+  if (rc != SQLITE_DONE) {
+    error = SqliteError();
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Outcome::Damaged : Outcome::Unavailable;
+  }
+  if (migrate) {
+    Log::Warning("Store: the prefs table has another layout; " + std::to_string(entries.size()) +
+                 " entries read to migrate, " + std::to_string(skipped) + " unreadable ones dropped");
+  }
+  return Outcome::Ok;
+}
+
+bool StoreFile::Migrate(const std::vector<StoreEntry>& entries) {
+  // One transaction: a kill in the middle leaves the old table as it was, to be migrated next time.
+  if (!Exec("BEGIN IMMEDIATE")) return false;
+  StoreBatch batch;
+  for (const StoreEntry& entry : entries) batch.Set(entry.key, entry.value);
+  const bool ok = Exec("DROP TABLE prefs") && Exec(kSchema) && Prepare() && WriteChanges(batch) && Exec("COMMIT");
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(erase_);
+  upsert_ = erase_ = nullptr;
+  if (!ok) {
+    // Kept before the rollback, whose own result would hide why the migration failed.
+    NoteFailure();
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+  }
+  if (ok) Log::Info("Store: migrated " + std::to_string(entries.size()) + " entries to the current layout");
+  return ok;
 }
 
 int StoreFile::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
@@ -172,32 +339,22 @@ int StoreFile::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
 
 bool StoreFile::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-std::string StoreFile::LastError() const { return sqlite3_errmsg(db_); }
+std::string StoreFile::SqliteError() const { return sqlite3_errmsg(db_); }
+
+StoreProblem StoreFile::lastProblem() const { return StoreProblemOf(lastCode_); }
+
+std::string StoreFile::LastError() const { return lastError_; }
+
+void StoreFile::NoteFailure() {
+  lastCode_ = sqlite3_extended_errcode(db_);
+  lastError_ = SqliteError();
+}
+
 
 bool StoreFile::Prepare() {
   return sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &upsert_,
                             nullptr) == SQLITE_OK &&
          sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr) == SQLITE_OK;
-}
-
-bool StoreFile::ReadAll(std::vector<StoreEntry>& entries, std::string& error) {
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &raw, nullptr) != SQLITE_OK) return false;
-  Statement select(raw);
-  int rc;
-  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    std::optional<StoreValue> value = IsText(raw, 0) ? DecodeValue(raw) : std::nullopt;
-    if (!value) {
-      Log::Warning("Store: skipped a malformed entry of type '" + ColumnBytes(raw, 1) + "'");
-      continue;
-    }
-    entries.push_back({ColumnBytes(raw, 0), std::move(*value)});
-  }
-  if (rc != SQLITE_DONE) {
-    error = LastError();
-    return false;
-  }
-  return true;
 }
 
 bool StoreFile::WriteChanges(const StoreBatch& batch) {
@@ -227,7 +384,7 @@ bool StoreFile::WriteChanges(const StoreBatch& batch) {
 
 bool StoreFile::Commit(const StoreBatch& batch) {
   if (Exec("BEGIN IMMEDIATE") && WriteChanges(batch) && Exec("COMMIT")) return true;
-  Log::Error("Store: a batch could not be written (" + LastError() + ")");
+  NoteFailure();
   if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
   return false;
 }
@@ -246,7 +403,7 @@ bool StoreFile::Checkpoint() {
   int logPages = 0;
   int copied = 0;
   if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied) != SQLITE_OK) {
-    Log::Error("Store: checkpoint failed (" + LastError() + ")");
+    NoteFailure();
     return false;
   }
   walPages_ = logPages - copied;

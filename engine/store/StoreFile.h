@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/store/StoreBatch.h"
+#include "engine/store/StoreProblem.h"
 #include "engine/store/StoreTimings.h"
 #include "engine/store/StoreValue.h"
 
@@ -18,17 +19,31 @@ namespace engine {
 
 class StoreFile {
  public:
-  /// Opens or creates the file and reads every entry into `entries`. A file that cannot be read as a
-  /// store is moved aside (with its -wal and -shm) and a fresh one is started; nullptr only when no
-  /// file can be used at all. Every failure is logged.
-  static std::unique_ptr<StoreFile> Open(const std::string& path, std::vector<StoreEntry>& entries,
-                                         std::chrono::milliseconds busyTimeout = StoreTimings{}.busyTimeout);
+  /// What Open found.
+  struct Opened {
+    std::unique_ptr<StoreFile> file;  // null when the file cannot be used now
+    StoreProblem problem = StoreProblem::None;
+    /// The entries were read (always with a file; without one, when the file could at least be read).
+    bool entriesRead = false;
+    /// What went wrong, for the log; empty with a file.
+    std::string error;
+  };
+
+  /// Opens or creates the file (and its folder) and reads every entry into `entries`. Only a file that
+  /// SQLite finds damaged or not a database, or that fails the quick check, is moved aside (with its
+  /// -wal and -shm) for a fresh one; any other failure leaves the file where it is and is returned, not
+  /// logged. A table of another layout is migrated, keeping every entry that can be read.
+  static Opened Open(const std::string& path, std::vector<StoreEntry>& entries,
+                     std::chrono::milliseconds busyTimeout = StoreTimings{}.busyTimeout);
   ~StoreFile();
   StoreFile(const StoreFile&) = delete;
   StoreFile& operator=(const StoreFile&) = delete;
 
-  /// Writes the batch in one transaction: all of it or, on failure (logged), none of it.
+  /// Writes the batch in one transaction: all of it or, on failure, none of it (see lastProblem and
+  /// LastError; the caller logs).
   bool Commit(const StoreBatch& batch);
+  StoreProblem lastProblem() const;
+  std::string LastError() const;
   /// Pages in the write-ahead log since the last checkpoint reset it.
   int walPages() const { return walPages_; }
   /// Syncs the write-ahead log to the disk: every commit so far survives a power cut.
@@ -37,21 +52,27 @@ class StoreFile {
   bool Checkpoint();
 
  private:
-  enum class Outcome { Ok, Unreadable, Unavailable };
+  enum class Outcome { Ok, Damaged, Unavailable };
   explicit StoreFile(sqlite3* db);
-  static Outcome TryOpen(const std::string& path, std::unique_ptr<StoreFile>& file, std::vector<StoreEntry>& entries,
-                         std::chrono::milliseconds busyTimeout, std::string& error);
+  static Outcome TryOpen(const std::string& path, Opened& opened, std::vector<StoreEntry>& entries,
+                         std::chrono::milliseconds busyTimeout);
+  Outcome Check(std::string& error);
+  Outcome ReadEntries(std::vector<StoreEntry>& entries, bool& migrate, std::string& error);
+  bool Migrate(const std::vector<StoreEntry>& entries);
   bool Prepare();
   bool Exec(const char* sql);
-  bool ReadAll(std::vector<StoreEntry>& entries, std::string& error);
+  std::string SqliteError() const;
   bool WriteChanges(const StoreBatch& batch);
-  std::string LastError() const;
+  /// Keeps SQLite's last error of a failed commit or checkpoint, before a rollback clears it.
+  void NoteFailure();
   static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
   sqlite3* db_;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   int walPages_ = 0;
+  int lastCode_ = 0;
+  std::string lastError_;
 };
 
 }  // namespace engine

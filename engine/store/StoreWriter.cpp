@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
-StoreWriter::StoreWriter(std::unique_ptr<StoreFile> file, std::chrono::milliseconds retryInterval)
-    : file_(std::move(file)), retryInterval_(retryInterval), thread_([this] { Run(); }) {}
+StoreWriter::StoreWriter(std::string path, std::unique_ptr<StoreFile> file, StoreProblem problem, bool startedFromFile,
+                         StoreTimings timings)
+    : path_(std::move(path)),
+      startedFromFile_(startedFromFile),
+      timings_(timings),
+      file_(std::move(file)),
+      problem_(problem),
+      thread_([this] { Run(); }) {}
 
 StoreWriter::~StoreWriter() {
   {
@@ -52,8 +60,8 @@ void StoreWriter::Run() {
       // killed does not lose it for want of a next change.
       // A durable commit waiting for its sync wakes the writer too.
       std::optional<Clock::time_point> wakeAt = syncDue_;
-      if (!carried.empty()) {
-        const Clock::time_point retryAt = Clock::now() + retryInterval_;
+      if (!carried.empty() || (!file_ && !detached_)) {
+        const Clock::time_point retryAt = Clock::now() + timings_.retryInterval;
         if (!wakeAt || retryAt < *wakeAt) wakeAt = retryAt;
       }
       if (wakeAt) {
@@ -71,19 +79,15 @@ void StoreWriter::Run() {
       ticket = queuedTicket_;
     }
     SyncIfDue();
-    if (batches.empty() && carried.empty()) continue;  // woken only for the sync
+    // Woken only for the sync; a writer without its file goes on to try opening it again.
+    if (batches.empty() && carried.empty() && (file_ || detached_)) continue;
     // Batches queued while the last commit ran go together: the file still only ever holds the state
     // after some complete batch.
     for (auto& batch : batches) carried.Merge(std::move(batch));
-    const bool committed = file_->Commit(carried);
+    const bool committed = CommitCarried(carried);
     if (committed) {
-      if (carried.durable() && !syncDue_) syncDue_ = std::max(Clock::now(), lastSync_ + kSyncSpacing);
       carried = StoreBatch();
       SyncIfDue();
-      ++commits_;
-      if (file_->walPages() >= kCheckpointPages && file_->Checkpoint()) ++checkpoints_;
-    } else {
-      ++failedCommits_;
     }
     {
       std::lock_guard lock(mutex_);
@@ -92,15 +96,68 @@ void StoreWriter::Run() {
     }
     settled_.notify_all();
   }
-  if (syncDue_ && file_->SyncLog()) ++syncs_;
+  if (syncDue_ && file_ && file_->SyncLog()) ++syncs_;
   file_.reset();
 }
 
 void StoreWriter::SyncIfDue() {
-  if (!syncDue_ || Clock::now() < *syncDue_) return;
+  if (!file_ || !syncDue_ || Clock::now() < *syncDue_) return;
   syncDue_.reset();
   lastSync_ = Clock::now();
   if (file_->SyncLog()) ++syncs_;
+}
+
+bool StoreWriter::CommitCarried(const StoreBatch& carried) {
+  if (detached_ || (!file_ && !Reopen())) {
+    if (!carried.empty()) ++failedCommits_;
+    return false;
+  }
+  if (carried.empty()) return true;
+  if (!file_->Commit(carried)) {
+    ++failedCommits_;
+    problem_ = file_->lastProblem();
+    commitLog_.Failed("Store: a batch could not be written (" + file_->LastError() + "); it is kept and tried again");
+    // A connection that found the file read-only stays so (SQLite keeps its descriptor): the next try
+    // opens the file anew.
+    if (problem_ == StoreProblem::ReadOnly) file_.reset();
+    return false;
+  }
+  ++commits_;
+  if (carried.durable() && !syncDue_) syncDue_ = std::max(Clock::now(), lastSync_ + kSyncSpacing);
+  problem_ = StoreProblem::None;
+  commitLog_.Succeeded("Store: batches are written again");
+  if (file_->walPages() >= kCheckpointPages) {
+    if (file_->Checkpoint()) {
+      ++checkpoints_;
+      checkpointLog_.Succeeded("Store: checkpoints run again");
+    } else {
+      checkpointLog_.Failed("Store: checkpoint failed (" + file_->LastError() + ")");
+    }
+  }
+  return true;
+}
+
+bool StoreWriter::Reopen() {
+  std::vector<StoreEntry> entries;
+  StoreFile::Opened opened = StoreFile::Open(path_, entries, timings_.busyTimeout);
+  if (!opened.file) {
+    problem_ = opened.problem;
+    openLog_.Failed("Store: " + path_ + " still cannot be used (" + StoreProblemName(opened.problem) + ": " +
+                    opened.error + ")");
+    return false;
+  }
+  if (!startedFromFile_ && !entries.empty()) {
+    // This run began from nothing (the file could not even be read), so its changes are no update of
+    // what the file holds: writing them would overwrite the player's real progress.
+    detached_ = true;
+    Log::Error("Store: " + path_ + " can be opened again but holds progress this run did not start from; it is "
+               "kept as it is and this run's changes are not written to it");
+    return false;
+  }
+  file_ = std::move(opened.file);
+  openLog_.Succeeded("Store: " + path_ + " can be used again");
+  Log::Info("Store: " + path_ + " is open again; the changes kept in memory are written now");
+  return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The background thread that owns the store file: it commits each handed-over batch in one transaction
-// and checkpoints the write-ahead log, so no disk I/O runs on the main thread.
+// and checkpoints the write-ahead log, so no disk I/O runs on the main thread. While the file cannot be
+// opened or written it keeps the changes and tries again, and says why it cannot save.
 #pragma once
 
 #include <atomic>
@@ -9,11 +10,15 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/RepeatedLog.h"
 #include "engine/store/StoreBatch.h"
 #include "engine/store/StoreFile.h"
+#include "engine/store/StoreProblem.h"
+#include "engine/store/StoreTimings.h"
 
 namespace engine {
 
@@ -32,8 +37,11 @@ class StoreWriter {
     uint64_t syncs = 0;
   };
 
-  explicit StoreWriter(std::unique_ptr<StoreFile> file,
-                       std::chrono::milliseconds retryInterval = StoreTimings{}.retryInterval);
+  /// `file` may be null when the file at `path` could not be opened (`problem` says why); the writer
+  /// then opens it once it can. `startedFromFile`: memory began from the file's entries, so the changes
+  /// apply on top of whatever the file holds; otherwise they are only written to a file found empty.
+  StoreWriter(std::string path, std::unique_ptr<StoreFile> file, StoreProblem problem, bool startedFromFile,
+              StoreTimings timings = {});
   /// Commits everything handed over, then stops the thread and closes the file.
   ~StoreWriter();
   StoreWriter(const StoreWriter&) = delete;
@@ -44,14 +52,27 @@ class StoreWriter {
   /// Blocks until the batch with this ticket and all before it were tried; true when they are committed.
   bool WaitCommitted(uint64_t ticket);
   Counters counters() const;
+  /// Why the latest batch could not be saved; None once saving works.
+  StoreProblem problem() const { return problem_.load(); }
 
  private:
   using Clock = std::chrono::steady_clock;
   void Run();
   void SyncIfDue();
+  /// Opens the file again after it could not be used; true when the writer now has one.
+  bool Reopen();
+  bool CommitCarried(const StoreBatch& carried);
 
+  const std::string path_;
+  const bool startedFromFile_;
+  const StoreTimings timings_;
   std::unique_ptr<StoreFile> file_;
-  const std::chrono::milliseconds retryInterval_;
+  /// The file came back holding entries this run did not start from: it is never written over.
+  bool detached_ = false;
+  std::atomic<StoreProblem> problem_;
+  RepeatedLog openLog_;
+  RepeatedLog commitLog_;
+  RepeatedLog checkpointLog_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable settled_;

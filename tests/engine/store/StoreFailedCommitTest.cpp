@@ -9,27 +9,9 @@
 using namespace engine;
 using store_test::DiskRows;
 using store_test::StoreFolder;
+using store_test::WriteLock;
 
 namespace {
-
-/// A second connection holding the file's write lock until Release.
-class WriteLock {
- public:
-  explicit WriteLock(const std::string& file) {
-    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-  }
-  ~WriteLock() { Release(); }
-  void Release() {
-    if (!db_) return;
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-    db_ = nullptr;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
 
 using StoreFailedCommitTest = StoreFolder;
 

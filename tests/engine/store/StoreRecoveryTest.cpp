@@ -97,16 +97,4 @@ TEST_F(StoreRecoveryCountTest, ASecondDamagedFileTakesTheNextNumber) {
   EXPECT_TRUE(ReadBytes(file + ".corrupt-2") == Garbage(4096, 5));
 }
 
-TEST_F(StoreRecoveryCountTest, AnUnusableDataFolderFallsBackToMemory) {
-  const std::string blocker = dir + "/not-a-folder";
-  WriteBytes(blocker, "x");
-  LogCapture log;
-  Store& store = Store::Open(blocker + "/data");
-  EXPECT_TRUE(log.Contains("cannot create the data folder"));
-  EXPECT_TRUE(store.path().empty());
-  store.SetInt("a", 1);
-  EXPECT_EQ(store.GetInt("a"), 1);
-  EXPECT_TRUE(store.Flush());
-}
-
 }  // namespace

@@ -41,6 +41,26 @@ inline std::map<std::string, std::string> DiskRows(const std::string& file) {
   return rows;
 }
 
+/// A second connection holding the file's write lock until Release, as another program
+/// writing the file would.
+class WriteLock {
+ public:
+  explicit WriteLock(const std::string& file) {
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+  }
+  ~WriteLock() { Release(); }
+  void Release() {
+    if (!db_) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
 class StoreFolder : public ::testing::Test {
  protected:
   void SetUp() override {

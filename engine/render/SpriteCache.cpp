@@ -1,11 +1,12 @@
 #include "engine/render/SpriteCache.h"
 
 #include <filesystem>
-#include <limits>
 
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageLimits.h"
+#include "engine/res/Files.h"
 
 namespace engine {
 
@@ -31,11 +32,9 @@ SpriteCache::Entry& SpriteCache::Load(const std::string& name) {
   for (const char* ext : {".png", ".webp"}) {
     const fs::path file = fs::path(assetsDir_) / "sprites" / (rel.string() + ext);
     if (!fs::exists(file)) continue;
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
-    if (!surface) {
-      Log::Warning("Cannot load sprite " + file.string() + ": " + IMG_GetError());
-      return e;
-    }
+    const auto bytes = Files::ReadBytes(file, ImageLimits::kMaxFileBytes);
+    SDL_Surface* surface = bytes ? Decode(*bytes, "Cannot load sprite " + file.string()) : nullptr;
+    if (!surface) return e;
     Fill(e, surface);
     SDL_FreeSurface(surface);
     return e;
@@ -52,17 +51,22 @@ void SpriteCache::Fill(Entry& e, SDL_Surface* surface) {
   }
 }
 
-std::optional<Vec2> SpriteCache::Add(const std::string& name, const std::vector<uint8_t>& encoded) {
-  if (encoded.empty() || encoded.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
-    Log::Warning("Cannot decode sprite " + name + ": " + std::to_string(encoded.size()) + " bytes");
-    return std::nullopt;
+SDL_Surface* SpriteCache::Decode(const std::vector<uint8_t>& encoded, const std::string& what) {
+  // The header is checked first: a picture claiming a huge size is refused before SDL_image allocates it.
+  const std::string refusal = ImageLimits::Refusal(encoded.data(), encoded.size());
+  if (!refusal.empty()) {
+    Log::Warning(what + ": " + refusal);
+    return nullptr;
   }
   SDL_RWops* source = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
   SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
-  if (!surface) {
-    Log::Warning("Cannot decode sprite " + name + ": " + IMG_GetError());
-    return std::nullopt;
-  }
+  if (!surface) Log::Warning(what + ": " + IMG_GetError());
+  return surface;
+}
+
+std::optional<Vec2> SpriteCache::Add(const std::string& name, const std::vector<uint8_t>& encoded) {
+  SDL_Surface* surface = Decode(encoded, "Cannot decode sprite " + name);
+  if (!surface) return std::nullopt;
   Remove(name);
   Entry& e = entries_[name];
   Fill(e, surface);

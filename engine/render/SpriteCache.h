@@ -41,6 +41,9 @@ class SpriteCache {
     std::optional<Vec2> size;
   };
   Entry& Load(const std::string& name);
+  /// The decoded picture, or nullptr (logged after `what`) when it is refused by ImageLimits or does
+  /// not decode.
+  static SDL_Surface* Decode(const std::vector<uint8_t>& encoded, const std::string& what);
   /// Fills `e` from the decoded pixels (texture only with a renderer).
   void Fill(Entry& e, SDL_Surface* surface);
 

@@ -16,6 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string OverLimit(const fs::path& path, uintmax_t size, size_t maxBytes) {
+  return "Files: " + path.string() + " is " + std::to_string(size) + " bytes, over the limit of " +
+         std::to_string(maxBytes) + "; not read";
+}
+
 /// An open file, closed when it goes.
 class Descriptor {
  public:
@@ -33,11 +38,16 @@ class Descriptor {
 
 /// One open, one fstat (the size, and that it is a regular file) and normally one read, no seeks.
 template <class Buffer, class Make>
-std::optional<Buffer> ReadWhole(const fs::path& path, Make make) {
+std::optional<Buffer> ReadWhole(const fs::path& path, size_t maxBytes, Make make) {
   const Descriptor file(path);
   struct stat info {};
   if (file.fd() < 0 || ::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   const auto size = static_cast<size_t>(info.st_size);
+  // Checked before anything is allocated: a file far larger than any of ours is refused unread.
+  if (size > maxBytes) {
+    Log::Warning(OverLimit(path, size, maxBytes));
+    return std::nullopt;
+  }
   std::optional<Buffer> out = make(size);
   if (!out) return std::nullopt;
   auto* bytes = reinterpret_cast<char*>(out->data());
@@ -53,20 +63,29 @@ std::optional<Buffer> ReadWhole(const fs::path& path, Make make) {
 
 }  // namespace
 
-std::optional<std::string> Files::ReadText(const fs::path& path) {
-  return ReadWhole<std::string>(path, [](size_t size) { return std::optional<std::string>(std::string(size, '\0')); });
+std::optional<std::string> Files::ReadText(const fs::path& path, size_t maxBytes) {
+  return ReadWhole<std::string>(path, maxBytes,
+                                [](size_t size) { return std::optional<std::string>(std::string(size, '\0')); });
 }
 
-std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& path) {
+std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& path, size_t maxBytes) {
   return ReadWhole<std::vector<uint8_t>>(
-      path, [](size_t size) { return std::optional<std::vector<uint8_t>>(std::vector<uint8_t>(size)); });
+      path, maxBytes, [](size_t size) { return std::optional<std::vector<uint8_t>>(std::vector<uint8_t>(size)); });
 }
 
-std::optional<ByteBuffer> Files::ReadBuffer(const fs::path& path) {
-  return ReadWhole<ByteBuffer>(path, [](size_t size) {
+std::optional<ByteBuffer> Files::ReadBuffer(const fs::path& path, size_t maxBytes) {
+  return ReadWhole<ByteBuffer>(path, maxBytes, [](size_t size) {
     ByteBuffer buffer(size);
     return buffer.ok() ? std::optional<ByteBuffer>(std::move(buffer)) : std::nullopt;
   });
+}
+
+bool Files::WithinLimit(const fs::path& path, size_t maxBytes) {
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(path, ec);
+  if (ec || size <= maxBytes) return true;
+  Log::Warning(OverLimit(path, size, maxBytes));
+  return false;
 }
 
 bool Files::WriteAtomically(const fs::path& path, std::string_view content) {

@@ -5,10 +5,13 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/res/Files.h"
 #include "engine/text/TtfFonts.h"
 
 namespace engine {
 namespace {
+
+constexpr size_t kMaxFontBytes = 32u << 20;
 
 struct Family {
   std::string name;
@@ -48,8 +51,13 @@ TTF_Font* Open(const FontFace& face) {
   }
   const Family& fam = s.families[static_cast<size_t>(face.family)];
   const std::string& file = fam.files[face.bold ? 1 : 0].empty() ? fam.files[0] : fam.files[face.bold ? 1 : 0];
-  TTF_Font* font = TTF_OpenFont(file.c_str(), face.pixelSize);
-  if (!font) Log::Error("Cannot open font " + file + ": " + TTF_GetError());
+  TTF_Font* font = nullptr;
+  // FreeType reads a font file whole: one far larger than any packaged font is refused unread.
+  if (!Files::WithinLimit(file, kMaxFontBytes)) {
+    Log::Error("Cannot open font " + file + ": over the size limit");
+  } else if (!(font = TTF_OpenFont(file.c_str(), face.pixelSize))) {
+    Log::Error("Cannot open font " + file + ": " + TTF_GetError());
+  }
   s.open[key] = font;  // a failed open is remembered so it is not retried every frame
   return font;
 }

@@ -25,6 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A card file is one small record; a larger one is refused before it is read.
+constexpr size_t kMaxCardFileBytes = 64u << 10;
+
 constexpr const char* kNotExist = " is NOT EXIST ! ! !";
 constexpr int kRollRange = 100;
 
@@ -88,7 +91,7 @@ struct CardFile {
 
 CardFile ReadCardFile(const fs::path& folder, const std::string& name) {
   const fs::path path = folder / name;
-  const auto text = engine::Files::ReadText(path);
+  const auto text = engine::Files::ReadText(path, kMaxCardFileBytes);
   if (!text) return {};
   auto expert = ParseRecord(*text, name, path.string());
   if (!expert) return {CardState::Unreadable, {}};

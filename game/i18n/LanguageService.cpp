@@ -13,6 +13,9 @@ namespace game {
 
 namespace fs = std::filesystem;
 
+// A UI text file holds a few hundred short texts; anything far larger is no text file of ours.
+constexpr size_t kMaxTextFileBytes = 1u << 20;
+
 // Right-to-left texts are stored in logical order: the text renderer orders and joins them when it
 // draws, so the store hands them out unchanged.
 void LanguageService::ReadJsonFiles() {
@@ -34,7 +37,7 @@ void LanguageService::ReadJsonFiles() {
   }
   std::sort(files.begin(), files.end());
   for (const fs::path& path : files) {
-    const auto text = engine::Files::ReadText(path);
+    const auto text = engine::Files::ReadText(path, kMaxTextFileBytes);
     const nlohmann::json doc = nlohmann::json::parse(text.value_or(""), nullptr, false);
     if (!doc.is_object()) {
       engine::Log::Error("Localization file is not a JSON object: " + path.filename().string());

@@ -11,6 +11,7 @@
 #include "game/analytics/PlatformKitInit.h"
 #include "game/boot/Loader.h"
 #include "game/boot/ProgressImg.h"
+#include "game/boot/SaveNotice.h"
 #include "game/content/GameData.h"
 #include "game/experts/ExpertManager.h"
 #include "game/play/classic/GameTimer.h"
@@ -74,6 +75,7 @@ void BuildBootScene(engine::Scene& scene) {
   // The components that live for the whole run; each moves itself to the persistent scene.
   AddAudioManager(scene.root());
   AddCutAnim(scene.root());
+  AddSaveNotice(scene.root());
   AddExpertManager(scene.root());
   scene.root().AddChild("GameTimer").AddComponent<GameTimer>();
 

@@ -23,6 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Short waits: locks are held past the busy time-out all the same, and the retries still come by themselves.
+constexpr StoreTimings kQuick{std::chrono::milliseconds(50), std::chrono::milliseconds(50)};
+
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -85,7 +88,7 @@ TEST_P(StoreOpenFailureTest, LeavesTheFileInPlaceUntouchedAndSaysWhy) {
     NoAccessOverride asAPlayer;
     undo = GetParam().apply(dir, file);
     LogCapture log;
-    Store& store = Store::Open(dir);
+    Store& store = Store::Open(dir, kQuick);
     EXPECT_EQ(store.saveProblem(), GetParam().problem);
     EXPECT_TRUE(log.Contains("it is left as it is")) << ::testing::PrintToString(log.Lines());
     EXPECT_FALSE(log.Contains("moved to")) << ::testing::PrintToString(log.Lines());
@@ -133,7 +136,7 @@ using StoreComesBackTest = StoreFolder;
 TEST_F(StoreComesBackTest, ADanglingSymlinkIsLeftAndNotReportedAsMoved) {
   fs::create_symlink(dir + "/gone/prefs.sqlite", file);
   LogCapture log;
-  Store& store = Store::Open(dir);
+  Store& store = Store::Open(dir, kQuick);
   EXPECT_EQ(store.saveProblem(), StoreProblem::NoAccess);
   EXPECT_FALSE(log.Contains("moved to")) << ::testing::PrintToString(log.Lines());
   Store::Close();
@@ -144,7 +147,7 @@ TEST_F(StoreComesBackTest, AnUnusableDataFolderKeepsChangesInMemory) {
   const std::string blocker = dir + "/not-a-folder";
   std::ofstream(blocker) << "x";
   LogCapture log;
-  Store& store = Store::Open(blocker + "/data");
+  Store& store = Store::Open(blocker + "/data", kQuick);
   EXPECT_TRUE(log.Contains("cannot create the data folder"));
   EXPECT_NE(store.saveProblem(), StoreProblem::None);
   store.SetInt("a", 1);
@@ -156,7 +159,7 @@ TEST_F(StoreComesBackTest, ChangesMadeWhileTheFileWasReadOnlyAreWrittenOnceItIsW
   WriteProgress(dir);
   NoAccessOverride asAPlayer;
   chmod(file.c_str(), 0444);
-  Store& store = Store::Open(dir);
+  Store& store = Store::Open(dir, kQuick);
   ASSERT_EQ(store.saveProblem(), StoreProblem::ReadOnly);
   store.SetInt("Total Coin", 1300);
   Engine::Tick(Store::kHandOverInterval);
@@ -175,7 +178,7 @@ TEST_F(StoreComesBackTest, AGameStartedFromNothingNeverOverwritesTheFileWhenItCo
   {
     NoAccessOverride asAPlayer;
     chmod(file.c_str(), 0);
-    Store& store = Store::Open(dir);
+    Store& store = Store::Open(dir, kQuick);
     LogCapture log;
     store.SetInt("Total Coin", 50);
     Engine::Tick(Store::kHandOverInterval);
@@ -191,7 +194,7 @@ TEST_F(StoreComesBackTest, AGameStartedFromNothingNeverOverwritesTheFileWhenItCo
 }
 
 TEST_F(StoreComesBackTest, AFileLockedForFiveSecondsMidGameLosesNothing) {
-  Store& store = Store::Open(dir);
+  Store& store = Store::Open(dir, kQuick);
   store.SetInt("level", 1);
   ASSERT_TRUE(store.Flush());
   {

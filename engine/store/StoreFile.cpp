@@ -318,7 +318,7 @@ bool StoreFile::Migrate(const std::vector<StoreEntry>& entries) {
   // One transaction: a kill in the middle leaves the old table as it was, to be migrated next time.
   if (!Exec("BEGIN IMMEDIATE")) return false;
   StoreBatch batch;
-  for (const StoreEntry& entry : entries) batch.Set(entry.key, entry.value);
+  for (const StoreEntry& entry : entries) batch.Add(entry.key, entry.value);
   const bool ok = Exec("DROP TABLE prefs") && Exec(kSchema) && Prepare() && WriteChanges(batch) && Exec("COMMIT");
   sqlite3_finalize(upsert_);
   sqlite3_finalize(erase_);

@@ -29,12 +29,11 @@ void OutboxUploader::Kick() {
 }
 
 void OutboxUploader::SendBatch() {
-  const std::vector<std::string> lines = outbox_.Lines();
-  if (lines.empty()) return;
-  const size_t count = std::min(lines.size(), policy_.batchSize);
+  EventOutbox::Batch batch = outbox_.ReadBatch(policy_.batchSize);
+  if (batch.lines.empty()) return;
   nlohmann::json events = nlohmann::json::array();
-  for (size_t i = 0; i < count; ++i) {
-    nlohmann::json event = nlohmann::json::parse(lines[i], nullptr, false);
+  for (const std::string& line : batch.lines) {
+    nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
     if (event.is_discarded() || !event.is_object()) {
       // A line torn by a crash can never be sent; it goes with its batch.
       Log::Warning("OutboxUploader: dropping an unreadable line of " + outbox_.file().filename().string());
@@ -42,16 +41,18 @@ void OutboxUploader::SendBatch() {
     }
     events.push_back(std::move(event));
   }
+  // Only where the batch ends is kept: the lines themselves are in the request body now.
+  batch.lines.clear();
   if (events.empty()) {
-    if (outbox_.RemoveFirst(count)) SendBatch();
+    if (outbox_.Consume(batch)) SendBatch();
     return;
   }
   inFlight_ = HttpRequest::Post(endpoint_, envelope_(std::move(events)).dump(), "application/json",
                                 policy_.timeoutSeconds, kMaxAnswerBytes);
-  inFlight_->OnComplete(alive_, [this, count](HttpRequest& request) { Finish(request, count); });
+  inFlight_->OnComplete(alive_, [this, batch](HttpRequest& request) { Finish(request, batch); });
 }
 
-void OutboxUploader::Finish(const HttpRequest& request, size_t lineCount) {
+void OutboxUploader::Finish(const HttpRequest& request, const EventOutbox::Batch& batch) {
   inFlight_.reset();
   if (!request.succeeded()) {
     Log::Warning("OutboxUploader: upload of " + outbox_.file().filename().string() + " failed (" +
@@ -60,7 +61,7 @@ void OutboxUploader::Finish(const HttpRequest& request, size_t lineCount) {
     return;
   }
   retryPause_ = policy_.firstRetrySeconds;
-  if (!outbox_.RemoveFirst(lineCount)) {
+  if (!outbox_.Consume(batch)) {
     // The batch would be sent twice rather than lost; try again later.
     ScheduleRetry();
     return;

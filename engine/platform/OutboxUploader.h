@@ -40,7 +40,7 @@ class OutboxUploader {
 
  private:
   void SendBatch();
-  void Finish(const HttpRequest& request, size_t lineCount);
+  void Finish(const HttpRequest& request, const EventOutbox::Batch& batch);
   void ScheduleRetry();
 
   EventOutbox& outbox_;

@@ -242,7 +242,15 @@ StoreFile::Outcome StoreFile::TryOpen(const std::string& path, Opened& opened, s
   }
   // NORMAL in WAL: a commit is durable against a process kill once it returns (the log write is in the
   // OS cache); only a power loss can drop the newest commits, and never leaves a half-written one.
-  if (migrate && !file->Migrate(entries)) return unavailable(file->lastCode_, file->lastError_);
+  if (migrate && !file->Migrate(entries)) {
+    // A table that cannot be rewritten (a view, a trigger that refuses) is as unusable as a damaged one.
+    if ((file->lastCode_ & 0xff) == SQLITE_ERROR || (file->lastCode_ & 0xff) == SQLITE_CONSTRAINT) {
+      opened.error = "its prefs table cannot be rewritten: " + file->lastError_;
+      opened.entriesRead = false;
+      return Outcome::Damaged;
+    }
+    return unavailable(file->lastCode_, file->lastError_);
+  }
   if (!file->Exec("PRAGMA synchronous=NORMAL") || !file->Exec(kSchema) || !file->Prepare()) {
     return unavailable(sqlite3_extended_errcode(db), file->SqliteError());
   }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/res/Files.h"
 #include "engine/res/Paths.h"
+#include "game/i18n/TextTable.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -38,18 +38,17 @@ void LanguageService::ReadJsonFiles() {
   std::sort(files.begin(), files.end());
   for (const fs::path& path : files) {
     const auto text = engine::Files::ReadText(path, kMaxTextFileBytes);
-    const nlohmann::json doc = nlohmann::json::parse(text.value_or(""), nullptr, false);
-    if (!doc.is_object()) {
+    const auto entries = ParseTextTable(text.value_or(""));
+    if (!entries) {
       engine::Log::Error("Localization file is not a JSON object: " + path.filename().string());
       continue;
     }
     const std::string name = path.stem().string();
     Files.push_back(name);
     auto& table = StringsByFile[name];
-    for (const auto& [key, value] : doc.items()) {
-      if (!value.is_string()) continue;
-      table[key] = value.get<std::string>();
-      if (!Strings.emplace(key, value.get<std::string>()).second) {
+    for (const auto& [key, value] : *entries) {
+      table[key] = value;
+      if (!Strings.emplace(key, value).second) {
         engine::Log::Warning("Duplicate string : " + key + " in " + name);
       }
     }

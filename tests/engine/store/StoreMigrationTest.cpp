@@ -79,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                "CREATE TABLE prefs(Key, Value);"
                "INSERT INTO prefs VALUES('Fame', 7), ('empty', NULL), (5, 'numeric key'), ('Big', 9999999999);",
                "Fame=int:7;"},
+        Layout{"AViewThatCannotBeRewritten",
+               "CREATE TABLE t(key TEXT, value); INSERT INTO t VALUES('Fame', 7);"
+               "CREATE VIEW prefs AS SELECT key, value FROM t;",
+               ""},
         Layout{"NoKeyOrValueColumn",
                "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('Fame', 7);", ""}),
     [](const auto& p) { return std::string(p.param.name); });

@@ -22,23 +22,23 @@ std::optional<ImageSize> PngSize(const uint8_t* data, size_t size) {
   if (size < 24 || !Starts(data, size, 0, "\x89PNG\r\n\x1a\n") || !Starts(data, size, 12, "IHDR")) {
     return std::nullopt;
   }
-  return ImageSize{BigEndian32(data + 16), BigEndian32(data + 20)};
+  return ImageSize{BigEndian32(data + 16), BigEndian32(data + 20), ImageFormat::Png};
 }
 
 std::optional<ImageSize> WebPSize(const uint8_t* data, size_t size) {
   if (!Starts(data, size, 0, "RIFF") || !Starts(data, size, 8, "WEBP")) return std::nullopt;
   // The first chunk names the format. VP8X: the canvas size, 24 bits each, minus one.
   if (Starts(data, size, 12, "VP8X") && size >= 30) {
-    return ImageSize{Little24(data + 24) + 1, Little24(data + 27) + 1};
+    return ImageSize{Little24(data + 24) + 1, Little24(data + 27) + 1, ImageFormat::WebP};
   }
   // VP8L (lossless): a 0x2f signature, then 14 bits each of width and height, minus one.
   if (Starts(data, size, 12, "VP8L") && size >= 25 && data[20] == 0x2f) {
     const uint32_t bits = Little32(data + 21);
-    return ImageSize{(bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1};
+    return ImageSize{(bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1, ImageFormat::WebP};
   }
   // VP8 (lossy): a 3-byte frame tag and the start code, then 14 bits each of width and height.
   if (Starts(data, size, 12, "VP8 ") && size >= 30 && data[23] == 0x9d && data[24] == 0x01 && data[25] == 0x2a) {
-    return ImageSize{Little16(data + 26) & 0x3fff, Little16(data + 28) & 0x3fff};
+    return ImageSize{Little16(data + 26) & 0x3fff, Little16(data + 28) & 0x3fff, ImageFormat::WebP};
   }
   return std::nullopt;
 }

@@ -10,9 +10,12 @@
 
 namespace engine {
 
+enum class ImageFormat { Png, WebP };
+
 struct ImageSize {
   uint32_t width = 0;
   uint32_t height = 0;
+  ImageFormat format = ImageFormat::Png;
 };
 
 class ImageLimits {
@@ -26,7 +29,8 @@ class ImageLimits {
 
   /// The size a PNG or WebP header states; nothing for anything else or a header cut short.
   static std::optional<ImageSize> ReadSize(const uint8_t* data, size_t size);
-  /// Empty when the encoded picture may be decoded; otherwise why not.
+  /// Empty when the encoded picture may be decoded (with the decoder of ReadSize's format only, never
+  /// by SDL_image's own guess: "RIFF<svg" passes as WebP here and as SVG there); otherwise why not.
   static std::string Refusal(const uint8_t* data, size_t size);
 };
 

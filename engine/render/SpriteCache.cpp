@@ -58,8 +58,13 @@ SDL_Surface* SpriteCache::Decode(const std::vector<uint8_t>& encoded, const std:
     Log::Warning(what + ": " + refusal);
     return nullptr;
   }
+  const ImageFormat format = ImageLimits::ReadSize(encoded.data(), encoded.size())->format;
   SDL_RWops* source = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-  SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
+  // The decoder of the checked format itself: SDL_image's own guess (even with a type named) sniffs
+  // every format and could pick another, SVG, on the same bytes.
+  SDL_Surface* surface = nullptr;
+  if (source) surface = format == ImageFormat::Png ? IMG_LoadPNG_RW(source) : IMG_LoadWEBP_RW(source);
+  if (source) SDL_RWclose(source);
   if (!surface) Log::Warning(what + ": " + IMG_GetError());
   return surface;
 }

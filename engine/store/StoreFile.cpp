@@ -105,6 +105,13 @@ std::optional<StoreValue> InferValue(sqlite3_stmt* s) {
   }
 }
 
+/// How a failed read of the file counts. A plain error comes from the file's content ("unsupported file
+/// format", a table of an unknown module): access, locks and the disk have codes of their own.
+bool IsDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+}
+
 struct Layout {
   bool exists = false;
   bool standard = false;
@@ -274,8 +281,7 @@ StoreFile::Outcome StoreFile::Check(std::string& error) {
     return Outcome::Damaged;
   }
   error = SqliteError();
-  const int primary = sqlite3_errcode(db_) & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Outcome::Damaged : Outcome::Unavailable;
+  return IsDamage(sqlite3_errcode(db_)) ? Outcome::Damaged : Outcome::Unavailable;
 }
 
 StoreFile::Outcome StoreFile::ReadEntries(std::vector<StoreEntry>& entries, bool& migrate, std::string& error) {
@@ -283,7 +289,7 @@ StoreFile::Outcome StoreFile::ReadEntries(std::vector<StoreEntry>& entries, bool
   const Layout layout = PrefsLayout(db_, rc);
   if (rc != SQLITE_OK) {
     error = SqliteError();
-    return Outcome::Unavailable;
+    return IsDamage(rc) ? Outcome::Damaged : Outcome::Unavailable;
   }
   if (!layout.exists) return Outcome::Ok;  // a new file: kSchema makes the table
   if (!layout.hasKey || !layout.hasValue) {
@@ -294,9 +300,9 @@ StoreFile::Outcome StoreFile::ReadEntries(std::vector<StoreEntry>& entries, bool
   const char* sql = layout.hasType ? "SELECT \"key\", \"type\", \"value\" FROM prefs"
                                    : "SELECT \"key\", NULL, \"value\" FROM prefs";
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr) != SQLITE_OK) {
+  if (const int prepared = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr); prepared != SQLITE_OK) {
     error = SqliteError();
-    return Outcome::Unavailable;
+    return IsDamage(prepared) ? Outcome::Damaged : Outcome::Unavailable;
   }
   Statement select(raw);
   size_t skipped = 0;
@@ -312,8 +318,7 @@ StoreFile::Outcome StoreFile::ReadEntries(std::vector<StoreEntry>& entries, bool
   }
   if (rc != SQLITE_DONE) {
     error = SqliteError();
-    const int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Outcome::Damaged : Outcome::Unavailable;
+    return IsDamage(rc) ? Outcome::Damaged : Outcome::Unavailable;
   }
   if (migrate) {
     Log::Warning("Store: the prefs table has another layout; " + std::to_string(entries.size()) +

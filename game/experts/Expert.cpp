@@ -1,5 +1,7 @@
 #include "game/experts/Expert.h"
 
+#include "game/experts/CardNumber.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -41,8 +43,8 @@ void to_json(nlohmann::ordered_json& json, const Expert& expert) {
 
 void from_json(const nlohmann::json& json, Expert& expert) {
   json.at("name").get_to(expert.name);
-  json.at("level").get_to(expert.level);
-  json.at("quality").get_to(expert.quality);
+  expert.level = CardNumber(json, "level");
+  expert.quality = CardNumber(json, "quality");
   json.at("skills").get_to(expert.skills);
 }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/experts/CardNumber.h"
+
 namespace game {
 
 void to_json(nlohmann::ordered_json& json, const Skill& skill) {
@@ -10,8 +12,8 @@ void to_json(nlohmann::ordered_json& json, const Skill& skill) {
 
 void from_json(const nlohmann::json& json, Skill& skill) {
   json.at("category").get_to(skill.category);
-  json.at("level").get_to(skill.level);
-  json.at("maxlevel").get_to(skill.maxlevel);
+  skill.level = CardNumber(json, "level");
+  skill.maxlevel = CardNumber(json, "maxlevel");
 }
 
 }  // namespace game

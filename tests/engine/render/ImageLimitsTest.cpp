@@ -61,4 +61,17 @@ TEST(ImageLimitsTest, ABombIsRefusedLikeAMissingPictureAndTheNameKeepsWhatItHeld
   EXPECT_FALSE(cache.Holds("pic"));
 }
 
+// Found by fuzzing: a RIFF header whose size field reads "<svg" is a WebP to our check and an SVG to
+// SDL_image's own guess, whose loader then ran on it (and leaked). Only the checked format's decoder runs.
+TEST(ImageLimitsTest, BytesChecksAsOneFormatAreDecodedAsThatFormatOnly) {
+  std::string text("RIFF<svgWEBPVP8 \x10\0\0\0\x30\x01\0\x9d\x01\x2a\x10\0\x10\0", 30);
+  text.resize(64, '\0');
+  text += "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'/>";
+  const std::vector<uint8_t> bytes(text.begin(), text.end());
+  ASSERT_EQ(ImageLimits::ReadSize(bytes.data(), bytes.size())->format, ImageFormat::WebP);
+  SpriteCache cache("", nullptr);
+  LogCapture log;
+  EXPECT_FALSE(cache.Add("pic", bytes).has_value());
+}
+
 }  // namespace

@@ -76,6 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
                  bytes.replace(4096, 8192, Garbage(8192, 3));
                  WriteBytes(file, bytes);
                }},
+        // Found by fuzzing: a header naming a schema format SQLite does not know reads as a plain error.
+        Damage{"UnknownSchemaFormat",
+               [](const std::string& dir, const std::string& file) {
+                 Store& store = Store::Open(dir);
+                 store.SetInt("key", 1);
+                 Store::Close();
+                 std::string bytes = ReadBytes(file);
+                 ASSERT_GT(bytes.size(), 48u);
+                 bytes[47] = 9;
+                 WriteBytes(file, bytes);
+               }},
         Damage{"TruncatedFile",
                [](const std::string& dir, const std::string& file) {
                  Store& store = Store::Open(dir);

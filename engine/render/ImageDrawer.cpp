@@ -29,6 +29,20 @@ void DrawPart(DrawContext& ctx, SDL_Texture* texture, const UnitFrame& f, Color 
   Quad::DrawRect(ctx, texture, corners, color, tl.uv.x, tl.uv.y, br.uv.x, br.uv.y);
 }
 
+/// A plain rectangle `width` canvas units larger on each side than the drawn area, under it.
+void DrawFrame(DrawContext& ctx, const UnitFrame& f, float width, Color color) {
+  const float rightLen = std::sqrt(f.right.x * f.right.x + f.right.y * f.right.y);
+  const float upLen = std::sqrt(f.up.x * f.up.x + f.up.y * f.up.y);
+  if (rightLen <= 0 || upLen <= 0) return;
+  UnitFrame grown = f;
+  const float du = width / rightLen, dv = width / upLen;
+  grown.u0 -= du;
+  grown.u1 += du;
+  grown.v0 -= dv;
+  grown.v1 += dv;
+  DrawPart(ctx, nullptr, grown, color, 0, 0, 1, 1);
+}
+
 /// A point on the unit square's border in the direction `degrees` from `start` (clockwise from up).
 Vec2 BorderPoint(float degrees) {
   const float r = degrees * 3.14159265358979f / 180.0f;
@@ -80,6 +94,12 @@ void ImageDrawer::Draw(DrawContext& ctx, const Image& image) {
         f.u1 = f.u0 + w;
       }
     }
+  }
+
+  if (image.frameWidth > 0.0f) {
+    Color frame = image.frameColor;
+    frame.a *= color.a;
+    DrawFrame(ctx, f, image.frameWidth, frame);
   }
 
   const float t = std::clamp(image.fillAmount, 0.0f, 1.0f);

@@ -20,6 +20,10 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  /// A frame of `frameWidth` canvas units around the drawn picture (after aspect fitting), so a
+  /// picture whose edge matches the background (a white flag stripe on a white card) keeps its shape.
+  float frameWidth = 0.0f;
+  Color frameColor = Color::Hex(0x2b2b33, 0.45f);
 
   /// Sizes the rect to the sprite's pixel size (one pixel = one canvas unit), collapsing stretched anchors.
   /// Returns false, changing nothing, when there is no sprite or its size is unknown.

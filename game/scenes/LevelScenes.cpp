@@ -209,6 +209,8 @@ void BuildGameScene(engine::Scene& scene, int themeId) {
 
   engine::Image& image =
       AddImage(*screen.questionGroup, "Picture", "", {0.0f, 100.0f}, {330.0f, 200.0f}, engine::Color::White(), true);
+  // A flag's white stripe would melt into the white card without a rim.
+  image.frameWidth = 3.0f;
   image.node().SetActive(false);
   control.Picture = &image;
   control.rankPoint = &AddRankPoint(*screen.overlay, themeId);

@@ -1,6 +1,7 @@
 #include "game/shell/ButtonColor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -8,9 +9,42 @@
 
 namespace game {
 
+namespace {
+
+float Luminance(engine::Color c) {
+  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+float Contrast(engine::Color a, engine::Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+constexpr engine::Color kDarkText = engine::Color::Hex(0x1e1e26);
+
+}  // namespace
+
+void ButtonColor::RecolourTexts(bool isGrey) {
+  // A salmon or white label on the grey veil read at about 2 : 1; on the veil every text takes
+  // whichever of near-black and white reads better there (at least 4.5 : 1 on the greys in use).
+  if (texts_.empty() && isGrey) {
+    std::vector<engine::Text*> found;
+    node().GetComponentsInChildren(found, true);
+    for (engine::Text* t : found) texts_.emplace_back(t, t->color);
+  }
+  const engine::Color onVeil =
+      Contrast(kDarkText, maskFace) >= Contrast(engine::Color::White(), maskFace) ? kDarkText : engine::Color::White();
+  for (auto& [text, own] : texts_) {
+    const float alpha = text->color.a;
+    text->color = isGrey ? engine::Color{onVeil.r, onVeil.g, onVeil.b, alpha} : engine::Color{own.r, own.g, own.b, alpha};
+  }
+}
+
 void ButtonColor::ApplyLook(bool isGrey) {
   if (mask) {
     mask->node().SetActive(isGrey);
+    RecolourTexts(isGrey);
     return;
   }
   const std::vector<std::string>& pictures = isGrey ? greybtn : normalbtn;

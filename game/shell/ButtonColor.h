@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,8 +24,10 @@ class ButtonColor : public engine::Component {
   /// Sprite names, one per image of btnImg.
   std::vector<std::string> normalbtn;
   std::vector<std::string> greybtn;
-  /// Optional grey veil; when set it alone makes the grey look.
+  /// Optional grey veil; when set it makes the grey look, and the button's texts take the colour
+  /// that reads best on `maskFace` (the veil's colour) while it shows.
   engine::Image* mask = nullptr;
+  engine::Color maskFace{0.55f, 0.55f, 0.59f, 1.0f};
   engine::Color normal = engine::Color::White();
   engine::Color grey{0.0f, 0.0f, 0.0f, 0.55f};
 
@@ -33,6 +36,10 @@ class ButtonColor : public engine::Component {
 
  private:
   void ApplyLook(bool isGrey);
+  void RecolourTexts(bool isGrey);
+
+  /// The button's texts and their own colours, taken when the veil first shows.
+  std::vector<std::pair<engine::Text*, engine::Color>> texts_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Screen.h"
 
 namespace game {
@@ -37,7 +38,8 @@ void CanvasScale::Awake() {
 
 void CanvasScale::GetWidth() {
   if (canvasWidth > 0.0f) return;
-  canvasWidth = node().Size().x;
+  // The screen's canvas, not this node's rect: fitting a screen above the banner widens the rect.
+  canvasWidth = engine::Scene::canvasSize.x;
   engine::Log::Debug("Kuang " + ShortFloat(canvasWidth));
 }
 

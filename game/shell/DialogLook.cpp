@@ -123,6 +123,7 @@ ButtonColor& AddGreyLook(engine::Button& button, engine::Color grey) {
   face.SetActive(false);
   auto& look = node.AddComponent<ButtonColor>();
   look.mask = &veil;
+  look.maskFace = grey;
   return look;
 }
 

@@ -45,11 +45,15 @@ void Clock::Start() {
 void Clock::SetClock(int t) {
   if (!text) return;
   text->text = std::to_string(t);
+  if (!normalOutline_) normalOutline_ = text->outlines[0];
   if (t >= kAlarmBelow) {
     text->color = engine::Color::White();
+    text->outlines[0] = *normalOutline_;
     return;
   }
   text->color = {1, 0, 0, 1};
+  // Red on the blue face reads at 1.3 : 1; a solid near-black rim gives the digits 5 : 1.
+  text->outlines[0] = {true, engine::Color::Hex(0x0a0a0a), {4.0f, -4.0f}};
   // A new second's pulse replaces the last one's, so a late tick never leaves the number enlarged.
   pulse_.Kill();
   engine::Node& number = text->node();

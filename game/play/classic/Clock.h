@@ -2,7 +2,10 @@
 // between three parent containers to draw behind panels, in its normal place, or above everything.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -37,6 +40,8 @@ class Clock : public engine::Component {
   void MoveUnder(engine::Node* container);
 
   engine::Tween pulse_;
+  /// The digits' rim outside the alarm, as the builder set it.
+  std::optional<engine::TextOutline> normalOutline_;
 };
 
 }  // namespace game

@@ -33,7 +33,7 @@ using Column = PlayerLevelManager::RewardColumn;
 
 constexpr engine::Vec2 kCenter{0.0f, 250.0f};
 constexpr float kCenterScale = 1.6f;
-constexpr engine::Vec2 kTop{0.0f, 620.0f};
+constexpr engine::Vec2 kTop{0.0f, 480.0f};
 constexpr float kItemWidth = 250.0f;
 constexpr float kCardWidth = 300.0f;
 
@@ -140,6 +140,7 @@ void UpgradePanel::GetReward() {
     won_[i] = expert;
     if (card[i]) card[i]->Init(*expert);
     ExpertManager::AddCardNumber(expert->name, 1);
+    if (card[i]) card[i]->UpdateCard(*expert);
     AnalyticsMsg::Report_CardCount(expert->name, ExpertManager::GetTotalCardNumber(expert->name));
   }
   engine::Store::Current().Flush();
@@ -221,11 +222,11 @@ UpgradePanel& AddUpgradePanel(engine::Node& canvas, int themeId) {
   const DialogLook look = DialogLook::ForTheme(themeId);
   engine::Node& root = canvas.AddChild("UpgradePanel");
   root.rect().Stretch();
-  engine::Image& veil = AddImage(root, "Mask", "", {0.0f, 0.0f}, {0.0f, 0.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.8f});
+  engine::Image& veil = AddImage(root, "Mask", "", {0.0f, 0.0f}, {0.0f, 0.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.92f});
   veil.node().rect().Stretch();
   veil.raycastTarget = true;
 
-  AddText(root, "Title", LanguageService::GetStringByKey("upgrade_title", "Level up!"), {0.0f, 820.0f},
+  AddText(root, "Title", LanguageService::GetStringByKey("upgrade_title", "Level up!"), {0.0f, 690.0f},
           {900.0f, 110.0f}, 80, look.primary);
   engine::Node& center = AddMarker(root, "CenterPoint", kCenter, kCenterScale);
   engine::Node& top = AddMarker(root, "TopPoint", kTop, 1.0f);
@@ -236,7 +237,7 @@ UpgradePanel& AddUpgradePanel(engine::Node& canvas, int themeId) {
   rewards.rect().sizeDelta = {1080.0f, 900.0f};
   auto& rewardGroup = rewards.AddComponent<engine::CanvasGroup>();
   rewardGroup.alpha = 0.0f;
-  engine::Text& grade = AddText(rewards, "Name", "", {0.0f, 360.0f}, {900.0f, 90.0f}, 64, engine::Color::White());
+  engine::Text& grade = AddText(rewards, "Name", "", {0.0f, 320.0f}, {900.0f, 90.0f}, 64, engine::Color::White());
 
   engine::Node& row = rewards.AddChild("Row");
   row.rect().anchoredPosition = {0.0f, 140.0f};
@@ -254,7 +255,7 @@ UpgradePanel& AddUpgradePanel(engine::Node& canvas, int themeId) {
   AddImage(span.node(), "Icon", "ui/clock_0", {0.0f, 35.0f}, {120.0f, 120.0f}, engine::Color::White(), true);
 
   engine::Node& cards = rewards.AddChild("Cards");
-  cards.rect().anchoredPosition = {0.0f, -200.0f};
+  cards.rect().anchoredPosition = {0.0f, -240.0f};
   auto& panel = root.AddComponent<UpgradePanel>();
   for (size_t i = 0; i < panel.card.size(); ++i) {
     const std::string name = "Card" + std::to_string(i + 1);

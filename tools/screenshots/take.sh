@@ -13,8 +13,10 @@ for script in "$here"/*.script; do
   name=$(basename "$script" .script)
   # The first line of a script names the system language of its run: "# locale xx_YY".
   locale=$(sed -n '1s/^# locale //p' "$script")
+  # A second line "# size WxH" asks for another screen size than the small phone.
+  size=$(sed -n '2s/^# size //p' "$script")
   sed "s|\${OUT}|$out|g" "$script" > "$work/$name.script"
-  LC_ALL="${locale:-en_US}.UTF-8" "$build/app/quizzaro" --offscreen --size 540x960 --seed 4 \
+  LC_ALL="${locale:-en_US}.UTF-8" "$build/app/quizzaro" --offscreen --size "${size:-540x960}" --seed 4 \
     --now "2026/12/23 10:00:00" --data-dir "$work/$name-data" --script "$work/$name.script"
   echo "$name"
 done

@@ -20,13 +20,19 @@ struct Family {
 
 struct FontState {
   std::vector<Family> families;
-  std::map<std::tuple<int, bool, int>, TTF_Font*> open;
+  /// One font per family and weight, set to the size last asked for: every size of its own would
+  /// hold its own copy of the font's tables (megabytes for the CJK fonts), and best fit tries many.
+  struct Opened {
+    TTF_Font* font = nullptr;
+    int size = 0;
+  };
+  std::map<std::pair<int, bool>, Opened> open;
   bool ttfStarted = false;
 
   ~FontState() { CloseAll(); }
   void CloseAll() {
-    for (auto& [key, font] : open) {
-      if (font) TTF_CloseFont(font);
+    for (auto& [key, opened] : open) {
+      if (opened.font) TTF_CloseFont(opened.font);
     }
     open.clear();
   }
@@ -37,15 +43,18 @@ FontState& State() {
   return state;
 }
 
-TTF_Font* Open(const FontFace& face) {
+/// The family's font of that weight, at `face.pixelSize` when it is first opened and at whatever size
+/// it was last set to afterwards.
+FontState::Opened& Open(const FontFace& face) {
   FontState& s = State();
-  if (face.family < 0 || face.family >= static_cast<int>(s.families.size()) || face.pixelSize <= 0) return nullptr;
-  const auto key = std::make_tuple(face.family, face.bold, face.pixelSize);
+  static FontState::Opened none;
+  if (face.family < 0 || face.family >= static_cast<int>(s.families.size()) || face.pixelSize <= 0) return none;
+  const auto key = std::make_pair(face.family, face.bold);
   if (auto it = s.open.find(key); it != s.open.end()) return it->second;
   if (!s.ttfStarted) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
       Log::Error(std::string("TTF_Init failed: ") + TTF_GetError());
-      return nullptr;
+      return none;
     }
     s.ttfStarted = true;
   }
@@ -58,8 +67,8 @@ TTF_Font* Open(const FontFace& face) {
   } else if (!(font = TTF_OpenFont(file.c_str(), face.pixelSize))) {
     Log::Error("Cannot open font " + file + ": " + TTF_GetError());
   }
-  s.open[key] = font;  // a failed open is remembered so it is not retried every frame
-  return font;
+  // A failed open is remembered so it is not retried every frame.
+  return s.open[key] = {font, face.pixelSize};
 }
 
 }  // namespace
@@ -70,8 +79,8 @@ void FontRegistry::Register(const std::string& family, const std::string& regula
     if (s.families[i].name == family) {
       s.families[i] = {family, {regularFile, boldFile}};
       std::erase_if(s.open, [&](const auto& entry) {
-        if (std::get<0>(entry.first) != static_cast<int>(i)) return false;
-        if (entry.second) TTF_CloseFont(entry.second);
+        if (entry.first.first != static_cast<int>(i)) return false;
+        if (entry.second.font) TTF_CloseFont(entry.second.font);
         return true;
       });
       return;
@@ -115,7 +124,7 @@ int FontRegistry::FamilyIndex(const std::string& family) {
 int FontRegistry::FamilyFor(int preferred, char32_t cp, bool bold) {
   // Any size answers coverage; 16 px keeps the probe fonts small.
   auto provides = [&](int family) {
-    TTF_Font* font = Open({family, bold, 16});
+    TTF_Font* font = Open({family, bold, 16}).font;
     return font && TTF_GlyphIsProvided32(font, cp) != 0;
   };
   if (preferred < 0 || provides(preferred)) return preferred;
@@ -138,8 +147,10 @@ void FontRegistry::Clear() {
 }
 
 TTF_Font* TtfFonts::Prepare(const FontFace& face, Script script, bool rtl) {
-  TTF_Font* font = Open(face);
+  FontState::Opened& opened = Open(face);
+  TTF_Font* font = opened.font;
   if (!font) return nullptr;
+  if (opened.size != face.pixelSize && TTF_SetFontSize(font, face.pixelSize) == 0) opened.size = face.pixelSize;
   TTF_SetFontScriptName(font, Scripts::Tag(script));
   TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
   return font;

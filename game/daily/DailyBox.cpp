@@ -18,6 +18,7 @@
 #include "game/experts/Expert.h"
 #include "game/experts/ExpertManager.h"
 #include "game/outcome/CoinPanel.h"
+#include "game/experts/ExpertBtn.h"
 #include "game/experts/ExpertItem.h"
 #include "game/play/CoinPayment.h"
 #include "game/shell/ButtonColor.h"
@@ -231,6 +232,10 @@ void DailyBox::Get() {
   Invoke("Close", kCloseAfterGet, [this] { Close(); });
 }
 
-void DailyBox::Close() { node().SetActive(false); }
+void DailyBox::Close() {
+  node().SetActive(false);
+  // The box may have given the card that makes an expert upgradable.
+  if (ExpertBtn::single) ExpertBtn::single->Check();
+}
 
 }  // namespace game

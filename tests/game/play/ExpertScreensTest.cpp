@@ -7,6 +7,7 @@
 #include "engine/res/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/experts/ExpertBtn.h"
 #include "game/experts/ExpertCard.h"
 #include "game/experts/ExpertItem.h"
 #include "game/experts/ExpertItemParent.h"
@@ -136,6 +137,17 @@ TEST_F(ExpertScreensTest, AFullExpertTurnsItsCardsIntoCoins) {
   EXPECT_TRUE(Shown(card.convert)) << "the convert button stays";
   card.convertToCoin();
   EXPECT_EQ(GameCommon::totalCoin(), 130) << "nothing to convert";
+}
+
+TEST_F(ExpertScreensTest, TheStartScreensArrowShowsWhileAnExpertCanBeUpgraded) {
+  for (const auto& [cards, arrow] : {std::pair{0, false}, std::pair{1, true}}) {
+    SCOPED_TRACE(cards);
+    test_support::SeedExperts({{"Doctor", 1, 1, {{"Animal", 1, 5}}}});
+    ExpertManager::SetCardNumber("Doctor", cards);
+    Open("Start");
+    ASSERT_NE(game::ExpertBtn::single, nullptr);
+    EXPECT_EQ(game::ExpertBtn::single->arrow->node().activeSelf(), arrow);
+  }
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
 
 #include "engine/store/Store.h"
 #include "support/TempFolder.h"
+#include "support/WriteLock.h"
 
 namespace store_test {
+
+using test_support::WriteLock;
 
 /// key → "type:value" as committed to the file (floats as their bit pattern).
 inline std::map<std::string, std::string> DiskRows(const std::string& file) {
@@ -40,26 +43,6 @@ inline std::map<std::string, std::string> DiskRows(const std::string& file) {
   sqlite3_close(db);
   return rows;
 }
-
-/// A second connection holding the file's write lock until Release, as another program
-/// writing the file would.
-class WriteLock {
- public:
-  explicit WriteLock(const std::string& file) {
-    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-  }
-  ~WriteLock() { Release(); }
-  void Release() {
-    if (!db_) return;
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-    db_ = nullptr;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
 
 class StoreFolder : public ::testing::Test {
  protected:

@@ -20,6 +20,7 @@
 #include "support/NoAccessOverride.h"
 #include "support/TempFolder.h"
 #include "support/TestPaths.h"
+#include "support/WriteLock.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -86,6 +87,33 @@ TEST_F(SaveNoticeTest, AFileThatMayNotBeOpenedIsToldOnceInThePlayersLanguage) {
   Seconds(1.0f);
   EXPECT_FALSE(Visible());
   EXPECT_NE(Store::Current().saveProblem(), StoreProblem::None);
+}
+
+// Another program holds the file mid-game: the player is told why, play goes on, and once the file is
+// free again what was played is in it.
+TEST_F(SaveNoticeTest, ALockMidGameIsToldAndWhatIsPlayedMeanwhileIsSavedAfter) {
+  Store::Open(dir, kQuick);
+  Start("French");
+  ASSERT_TRUE(Store::Current().Flush());
+  EXPECT_FALSE(Visible());
+  {
+    test_support::WriteLock lock(file);
+    game::MPlayerPrefs::SetInt("Total Coin", 70);
+    // The writer is a real thread: frames go on until it has found the file locked.
+    for (int i = 0; i < 300 && !Visible(); ++i) {
+      Engine::Tick(1.0f / 60.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(Visible());
+    const std::string reason = SaveNotice::single->reason.Get()->text;
+    EXPECT_EQ(reason.substr(0, reason.find('\n')), "Un autre programme utilise le fichier de sauvegarde.");
+  }
+  for (int i = 0; i < 300 && Store::Current().saveProblem() != StoreProblem::None; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(Store::Current().Flush());
+  Store::Close();
+  EXPECT_EQ(Store::Open(dir).GetInt("Total Coin"), 70);
 }
 
 TEST_F(SaveNoticeTest, NothingIsShownWhileSavingWorks) {

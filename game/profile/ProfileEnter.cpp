@@ -22,7 +22,7 @@ void ProfileEnter::OnEnable() {
   const std::string name = ProfileHead::ReadPortrait(names.empty() ? std::string() : names.front());
   engine::Log::Debug(name);
   // The packaged outline is a bare ring; the portrait itself tells the player whose it is.
-  if (expertPic) expertPic->sprite = ExpertManager::GetExpertIcon(name);
+  if (expertPic && !name.empty()) expertPic->sprite = ExpertManager::GetExpertIcon(name);
 }
 
 void ProfileEnter::OnClick() {

@@ -23,7 +23,8 @@ std::string ProfileHead::PortraitKey() { return FormatText(kPortraitKey, {GameCo
 
 std::string ProfileHead::ReadPortrait(const std::string& fallback) {
   const std::string key = PortraitKey();
-  if (!MPlayerPrefs::HasKey(key)) MPlayerPrefs::SetString(key, fallback);
+  // A language without expert lists has no default to store.
+  if (!MPlayerPrefs::HasKey(key) && !fallback.empty()) MPlayerPrefs::SetString(key, fallback);
   return MPlayerPrefs::GetString(key);
 }
 
@@ -52,6 +53,7 @@ void ProfileHead::ShowPortrait() {
 
 void ProfileHead::expert(const std::string& name) {
   ep_ = name;
+  if (name.empty()) return;
   MPlayerPrefs::SetString(PortraitKey(), name);
   // The packaged silhouettes mark locked experts, so the chosen portrait shows in full.
   if (headpic) headpic->sprite = ExpertManager::GetExpertIcon(name);

@@ -81,6 +81,12 @@ ContentSource ContentSource::Read(const fs::path& root) {
     const std::string language(name);
     source.alternate[language] = ReadFile(root, fs::path("alternate") / (language + ".tsv"));
   }
+  source.topicsFile = ReadFile(root, "topics.tsv");
+  for (const SourceLine& line : source.topicsFile.lines) {
+    if (line.fields.size() == 3) source.topics.emplace(line.fields[0], QuestionTopic{line.fields[1], line.fields[2]});
+  }
+  source.echoAllowedFile = ReadFile(root, fs::path("review") / "echo-allowed.tsv");
+  source.crossPlayPendingFile = ReadFile(root, fs::path("review") / "cross-play-pending.tsv");
   return source;
 }
 

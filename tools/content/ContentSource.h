@@ -4,6 +4,11 @@
 //   classic/<Language>/<Category>.tsv    id, picture or "NONE", question, right, wrong1, wrong2, wrong3
 //   alternate/<Language>.tsv             id, question, right, wrong1, wrong2, wrong3 (easier first)
 //   pictures/<name>.webp                 question pictures, named by the picture field
+//   topics.tsv                           id, topic (a category name), difficulty: every question once
+//   review/echo-allowed.tsv              language, id, word, why: reviewed answers that may repeat a
+//                                        word of their question
+//   review/cross-play-pending.tsv        classic id, alternate id, kind: classic questions known to ask
+//                                        an alternate question's fact, still to be replaced
 #pragma once
 
 #include <filesystem>
@@ -32,6 +37,11 @@ struct CategorySource {
   int line = 0;
 };
 
+struct QuestionTopic {
+  std::string topic;
+  std::string difficulty;  // "easy", "medium" or "hard"
+};
+
 struct ContentSource {
   std::filesystem::path root;
   SourceFile categoriesFile;
@@ -42,6 +52,11 @@ struct ContentSource {
   std::vector<std::filesystem::path> strayBanks;
   /// Language → alternate-play list, for all 17 languages.
   std::map<std::string, SourceFile> alternate;
+  SourceFile topicsFile;
+  /// Question id → its topic and difficulty, from the first line that names the id.
+  std::map<std::string, QuestionTopic> topics;
+  SourceFile echoAllowedFile;
+  SourceFile crossPlayPendingFile;
 
   static ContentSource Read(const std::filesystem::path& root);
   /// Category names that appear with whole-number levels in both columns, in file order, once each.

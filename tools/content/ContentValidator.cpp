@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/content/ExpertValidator.h"
+#include "tools/content/PlayRules.h"
 #include "tools/content/TextChecks.h"
 #include "tools/content/Translations.h"
 
@@ -172,6 +173,7 @@ class Checker {
 
 std::vector<Problem> ContentValidator::Validate(const ContentSource& source, const ValidateOptions& options) {
   auto problems = Checker(source, options).Run();
+  PlayRules::Check(source, problems);
   const auto experts = ExpertValidator::Validate(ExpertSource::Read(source.root), source);
   problems.insert(problems.end(), experts.begin(), experts.end());
   return problems;

@@ -1,5 +1,5 @@
-// A plain-text report of how complete the content is: questions per language and category, and the
-// translations each language still lacks.
+// A plain-text report of how complete the content is: questions per language and category, their
+// difficulty and topics, and the translations each language still lacks.
 #pragma once
 
 #include <functional>
@@ -24,6 +24,12 @@ class CoverageReport {
 
   static void QuestionCounts(const ContentSource& source, std::ostream& out);
   static void MissingTranslations(const ContentSource& source, std::ostream& out);
+  /// Easy / medium / hard per category (in unlock order), per language and along the alternate list.
+  static void DifficultyCounts(const ContentSource& source, std::ostream& out);
+  /// Questions per topic in each play (English).
+  static void TopicCounts(const ContentSource& source, std::ostream& out);
+  /// How many alternate positions make one block of the difficulty profile.
+  static constexpr size_t kProfileBlock = 150;
 };
 
 }  // namespace content

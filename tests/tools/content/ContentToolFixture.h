@@ -1,5 +1,5 @@
 // A small complete content tree in a temporary folder: four categories with two questions each in
-// every question language, the alternate lists, one picture and a four-expert catalogue.
+// every question language, the alternate lists, their topics, one picture and a four-expert catalogue.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +27,12 @@ class ContentToolTest : public ::testing::Test {
       "Doctor\t1\tHuman Body:5,Food:4\n"
       "Professor\t2\tAnimal:5,Flag:5,Human Body:5,Food:5\n";
 
+  static constexpr const char* kTopics =
+      "# id\ttopic\tdifficulty\n"
+      "Animal1\tAnimal\teasy\nAnimal2\tAnimal\thard\nFood1\tFood\teasy\nFood2\tFood\tmedium\n"
+      "Human1\tHuman Body\teasy\nHuman2\tHuman Body\teasy\nFlag1\tFlag\teasy\nFlag2\tFlag\tmedium\n"
+      "n1\tFood\teasy\nn2\tAnimal\teasy\n";
+
   void SetUp() override {
     root_ = test_support::MakeTempFolder("quizzaro-content");
     Write("classic/categories.tsv",
@@ -44,6 +50,7 @@ class ContentToolTest : public ::testing::Test {
     for (const auto name : game::kLanguageNames) {
       Write("alternate/" + std::string(name) + ".tsv", "n1\tEasy?\tA\tB\tC\tD\nn2\tHarder?\tA\tB\tC\tD\n");
     }
+    Write("topics.tsv", std::string(kTopics));
     Write("pictures/flags/fr.webp", "RIFF");
     Write("experts/experts.tsv", kExperts);
     Write("experts/names.tsv", ExpertNames({"Ranger", "Scout", "Doctor", "Professor"}));

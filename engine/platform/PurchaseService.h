@@ -22,6 +22,12 @@ class PurchaseService {
   virtual ~PurchaseService() = default;
   /// Whether purchases can be made at all (the shop greys its buy buttons otherwise).
   virtual bool IsAvailable() = 0;
+  /// The price of `productId` as the store shows it to this player (currency and format are the
+  /// store's); empty when the store does not sell it.
+  virtual std::string PriceOf(const std::string& productId) {
+    (void)productId;
+    return {};
+  }
   /// Asks to buy `productId`; `done` runs on the main thread once the store has answered, at once or later.
   virtual void Purchase(const std::string& productId, Done done) = 0;
 };

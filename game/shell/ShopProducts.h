@@ -1,5 +1,5 @@
-// The shop's product catalogue: what each in-app product is called in the store, what kind of credit
-// it brings and the price shown on its button.
+// The shop's product catalogue: what each in-app product is called in the store and what kind of
+// credit it brings. Prices come from the store, in the player's currency.
 #pragma once
 
 #include <array>
@@ -14,17 +14,16 @@ struct ShopProduct {
   const char* name;
   /// 0–2: 100, 600, 1500 coins; 3–5: 100, 600, 1500 energy; 6: no more ads.
   int kind;
-  const char* price;
 };
 
 inline constexpr std::array<ShopProduct, 7> kShopProducts{{
-    {"app.quizzaro.coins100", "coins100", 0, "$0.99"},
-    {"app.quizzaro.coins600", "coins600", 1, "$4.99"},
-    {"app.quizzaro.coins1500", "coins1500", 2, "$9.99"},
-    {"app.quizzaro.energy100", "energy100", 3, "$0.99"},
-    {"app.quizzaro.energy600", "energy600", 4, "$4.99"},
-    {"app.quizzaro.energy1500", "energy1500", 5, "$9.99"},
-    {"app.quizzaro.noads", "noads", 6, "$2.99"},
+    {"app.quizzaro.coins100", "coins100", 0},
+    {"app.quizzaro.coins600", "coins600", 1},
+    {"app.quizzaro.coins1500", "coins1500", 2},
+    {"app.quizzaro.energy100", "energy100", 3},
+    {"app.quizzaro.energy600", "energy600", 4},
+    {"app.quizzaro.energy1500", "energy1500", 5},
+    {"app.quizzaro.noads", "noads", 6},
 }};
 
 /// The index of the no-ads product.

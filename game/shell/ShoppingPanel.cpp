@@ -53,7 +53,8 @@ void ShoppingPanel::OnEnable() {
     if (freebtn2) freebtn2->SetActive(false);
   }
   UpdateBtn();
-  const bool canBuy = engine::Services::Purchases().IsAvailable();
+  engine::PurchaseService& store = engine::Services::Purchases();
+  const bool canBuy = store.IsAvailable();
   for (ButtonColor* look : buyButtons) {
     if (canBuy) {
       look->SetNormal();
@@ -61,6 +62,9 @@ void ShoppingPanel::OnEnable() {
       look->SetGrey();
     }
   }
+  for (auto& [text, product] : prices) text->text = store.PriceOf(kShopProducts[static_cast<size_t>(product)].id);
+  // Grey rows alone look broken: the shop says why nothing can be bought.
+  if (unavailableNote) unavailableNote->node().SetActive(!canBuy);
   // One rule for both plays: the clock stands still while the shop shows.
   if (LevelControl* level = LiveLevel()) level->timePause(true);
 }
@@ -194,7 +198,8 @@ constexpr engine::Vec2 kRowSize{780.0f, 150.0f};
 constexpr float kVideoY = 420.0f;
 constexpr std::array<float, 3> kPackY{230.0f, 55.0f, -120.0f};
 constexpr float kNoAdsY = -320.0f;
-constexpr float kToastY = -560.0f;
+constexpr float kNoteY = -470.0f;
+constexpr float kToastY = -600.0f;
 
 std::string Text(const char* key, const char* english) { return LanguageService::GetStringByKey(key, english); }
 
@@ -207,14 +212,16 @@ void AddRowIcon(engine::Button& row, const std::string& sprite, engine::Color co
 
 constexpr float kPriceWidth = 190.0f;
 
-void AddPrice(engine::Button& row, const std::string& price, engine::Color color) {
-  AddText(row.node(), "Price", price, {kRowSize.x / 2.0f - 110.0f, 0.0f}, {kPriceWidth, 80.0f}, 44, color);
+/// The row's price label, filled from the store each time the shop opens.
+engine::Text& AddPrice(engine::Button& row, engine::Color color) {
+  engine::Text& price = AddText(row.node(), "Price", "", {kRowSize.x / 2.0f - 110.0f, 0.0f}, {kPriceWidth, 80.0f}, 44, color);
   // The row's label keeps to the room between the icon and the price.
   if (engine::Node* label = row.node().Find("Label")) {
     const float left = -kRowSize.x / 2.0f + 140.0f, right = kRowSize.x / 2.0f - 110.0f - kPriceWidth / 2.0f - 10.0f;
     label->rect().anchoredPosition.x = (left + right) / 2.0f;
     label->rect().sizeDelta.x = right - left;
   }
+  return price;
 }
 
 struct PageContent {
@@ -258,7 +265,7 @@ Page AddPage(engine::Node& dialog, const PageContent& content, const DialogLook&
                                           {0.0f, kPackY[i]}, kRowSize, ButtonKind::Secondary, look);
     shop.buyButtons.push_back(&AddGreyLook(row, kGrey));
     AddRowIcon(row, content.icon, engine::Color::White());
-    AddPrice(row, product.price, look.secondaryText);
+    shop.prices.emplace_back(&AddPrice(row, look.secondaryText), index);
     products.emplace_back(&row, index);
   }
 
@@ -266,7 +273,7 @@ Page AddPage(engine::Node& dialog, const PageContent& content, const DialogLook&
                                           ButtonKind::Secondary, look);
   shop.buyButtons.push_back(&AddGreyLook(noAds, kGrey));
   AddRowIcon(noAds, "settings/noads", look.secondaryText);
-  AddPrice(noAds, kShopProducts[kNoAdsProduct].price, look.secondaryText);
+  shop.prices.emplace_back(&AddPrice(noAds, look.secondaryText), kNoAdsProduct);
   products.emplace_back(&noAds, kNoAdsProduct);
   return {&page, &video, &wait, &noAds.node()};
 }
@@ -286,6 +293,8 @@ ShoppingPanel& AddShoppingPanel(engine::Node& canvas, int themeId) {
                              look, shop, products);
   const Page energy = AddPage(dialog, {"Shop2", "counters/energy", "shop_video", "Watch a video: +{0}", kShop2VideoEnergy, 3},
                               look, shop, products);
+  shop.unavailableNote = &AddText(dialog, "Unavailable", Text("shop_unavailable", "Purchases are not available on this device."),
+                                  {0.0f, kNoteY}, {kRowSize.x, 100.0f}, 40, look.secondaryText);
   engine::Node& toastArea = dialog.AddChild("Toast");
   toastArea.rect().anchoredPosition = {0.0f, kToastY};
   shop.hintObject = &BuildHintObject(toastArea);

@@ -14,6 +14,7 @@
 namespace engine {
 class Button;
 class Node;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -41,6 +42,10 @@ class ShoppingPanel : public Dialog<ShoppingPanel, PanelId::shopPanel> {
   std::vector<ButtonColor*> buyButtons;
   /// Says why nothing was bought.
   HintObject* hintObject = nullptr;
+  /// The price labels with their catalogue index; the store fills them.
+  std::vector<std::pair<engine::Text*, int>> prices;
+  /// Shown while the store sells nothing.
+  engine::Text* unavailableNote = nullptr;
 
   void SetShop1();
   void SetShop2();

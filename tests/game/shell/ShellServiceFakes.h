@@ -2,6 +2,7 @@
 // down the addresses and a store whose answer the test sets; the ad service is uninstalled with them.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct ShellRecording {
   std::vector<std::string> opened;
   std::vector<std::string> bought;
   bool storeAvailable = true;
+  /// Prices by product id, as a store in the player's currency gives them.
+  std::map<std::string, std::string> prices;
   engine::PurchaseResult answer = engine::PurchaseResult::Completed;
 };
 
@@ -31,6 +34,10 @@ class FakeStore : public engine::PurchaseService {
  public:
   explicit FakeStore(std::shared_ptr<ShellRecording> r) : r_(std::move(r)) {}
   bool IsAvailable() override { return r_->storeAvailable; }
+  std::string PriceOf(const std::string& productId) override {
+    const auto it = r_->prices.find(productId);
+    return it == r_->prices.end() ? std::string() : it->second;
+  }
   void Purchase(const std::string& productId, Done done) override {
     r_->bought.push_back(productId);
     done(r_->answer);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Text.h"
 #include "engine/scene/Node.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdService.h"
@@ -62,6 +63,19 @@ TEST_F(ShopTest, WithoutAStoreBuyButtonsAreGreyAndATapOnlySaysSo) {
   EXPECT_EQ(GameCommon::totalCoin(), coins);
   EXPECT_TRUE(shop->hintObject->node().activeSelf());
   EXPECT_EQ(TakeClicks(), 1);
+  EXPECT_TRUE(shop->unavailableNote->node().activeSelf()) << "the shop says why its rows are grey";
+  EXPECT_EQ(At("Shop1/Pack0/Price").GetComponent<engine::Text>()->text, "") << "no price the store did not give";
+}
+
+// Prices are the store's, in the player's currency; a store that sells hides the note.
+TEST_F(ShopTest, PricesComeFromTheStore) {
+  services.recording->prices = {{game::kShopProducts[0].id, "1,09 €"}, {game::kShopProducts[6].id, "3,29 €"}};
+  LoadShop();
+  OpenShop();
+  EXPECT_EQ(At("Shop1/Pack0/Price").GetComponent<engine::Text>()->text, "1,09 €");
+  EXPECT_EQ(At("Shop1/NoAds/Price").GetComponent<engine::Text>()->text, "3,29 €");
+  EXPECT_EQ(At("Shop1/Pack1/Price").GetComponent<engine::Text>()->text, "") << "a product the store lacks shows none";
+  EXPECT_FALSE(shop->unavailableNote->node().activeSelf());
 }
 
 TEST_F(ShopTest, ACompletedPurchaseCreditsItsKind) {

@@ -4,10 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/RunSingleton.h"
+#include "game/ads/AdIcon.h"
 #include "game/ads/AdRewards.h"
 #include "game/ads/AdService.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/experiments/ExperimentReports.h"
+#include "game/play/alternate/NewGameControl.h"
+#include "game/play/classic/GameControl.h"
 #include "game/shell/ShoppingPanel.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
@@ -81,7 +84,7 @@ void AdManager::OnVideoEnd() {
 void AdManager::OnVideoDismiss() {
   engine::Log::Debug("# On Video Dismiss #");
   try {
-    RefreshVideoButtons();
+    RefreshVideoButtons(false);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("On Dismiss something wrong!!! : ") + e.what());
   }
@@ -89,11 +92,12 @@ void AdManager::OnVideoDismiss() {
 
 void AdManager::OnVideoLoaded() {
   engine::Log::Debug("# On Video Loaded #");
-  RefreshVideoButtons();
+  RefreshVideoButtons(true);
 }
 
-void AdManager::RefreshVideoButtons() {
+void AdManager::RefreshVideoButtons(bool hasAd) {
   if (ShoppingPanel::single) ShoppingPanel::single->UpdateBtn();
+  if (GameControl::single || NewGameControl::single) AdIcon::hasAd = hasAd;
   videoStateChanged.Emit();
 }
 

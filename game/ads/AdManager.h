@@ -49,7 +49,7 @@ class AdManager : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void RefreshVideoButtons();
+  void RefreshVideoButtons(bool hasAd);
   engine::Subscription finished_, dismissed_, loaded_;
 };
 

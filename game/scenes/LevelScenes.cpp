@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdIcon.h"
 #include "game/outcome/CoinPanel.h"
 #include "game/outcome/EnergyPanel.h"
 #include "game/outcome/FailButton.h"
@@ -137,6 +138,7 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
   PinToTop(clock.node());
   control.clockTime = clock.text;
   screen.highLayers.push_back(clock.highSorting);
+  PinToTop(AddAdIcon(canvas, {380.0f, 690.0f}).node());
 
   engine::Node& card = canvas.AddChild("QuestionCard");
   card.rect().anchoredPosition = {0.0f, 230.0f};

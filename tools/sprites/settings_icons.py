@@ -11,6 +11,8 @@ Writes into OUTPUT_DIR (the packaged sprites folder "settings"), each 128 x 128:
                             globe, palette, shield with a tick, envelope; white
   star, star_empty          the rating star lit (gold) and its empty slot (translucent white outline)
   video                     a play sign on a screen, white
+  video_1                   the second frame of the level screens' video button: a larger play sign
+                            and a spark
   noads                     a screen crossed out, white
 The dialogs draw the icons on their own coloured badges, so most icons are plain white.
 """
@@ -135,10 +137,12 @@ def screen(d):
     d.rectangle(box(44, 98, 84, 106), fill=WHITE)
 
 
-def video():
+def video(grow=0, spark=False):
     img, d = canvas(SIZE, SIZE, SS)
     screen(d)
-    d.polygon([p(52, 40), p(84, 60), p(52, 80)], fill=(0, 0, 0, 0))
+    d.polygon([p(52 - grow, 40 - grow), p(84 + grow, 60), p(52 - grow, 80 + grow)], fill=(0, 0, 0, 0))
+    if spark:
+        d.polygon(star_points(106 * SS, 22 * SS, 16 * SS, 7 * SS), fill=GOLD)
     return finish(img, SS)
 
 
@@ -167,6 +171,7 @@ def main():
         "star": star_lit(),
         "star_empty": star_empty(),
         "video": video(),
+        "video_1": video(grow=4, spark=True),
         "noads": noads(),
     }
     for name, image in icons.items():

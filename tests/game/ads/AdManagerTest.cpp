@@ -9,8 +9,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ads/ADController.h"
+#include "game/ads/AdIcon.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdRewards.h"
 #include "game/ads/AdService.h"
@@ -276,6 +278,57 @@ TEST_F(AdManagerTest, EveryShownAdIsCountedAndReported) {
   // Only once an interstitial has been shown in this run.
   EXPECT_EQ(count({"FullAdsIsReadyAfterFirstShow", {{"state", "yes"}}}), 1);
   EXPECT_TRUE(AdManager::InterAdFirstShow);
+}
+
+}  // namespace
+
+namespace {
+
+class AdIconTest : public AdManagerTest {};
+
+TEST_F(AdIconTest, AsksForTheRewardOfItsScreenAndFollowsTheVideoState) {
+  struct Case {
+    const char* scene;
+    int type;
+  };
+  for (const Case& c : {Case{"Game", 4}, Case{"NewGame", 13}}) {
+    ads->rewardedVideos.clear();
+    OpenLevel(c.scene, 5);
+    Seconds(0.4);  // grown in, its state read
+    game::AdIcon& icon = *game::AdIcon::single;
+    EXPECT_TRUE(game::AdIcon::hasAd) << c.scene;
+    EXPECT_EQ(icon.node().rect().localScale.x, 1.0f);
+    TapAt(icon.node());
+    EXPECT_EQ(ads->rewardedVideos, std::vector<int>{c.type}) << c.scene;
+    DismissVideo();
+    EXPECT_FALSE(game::AdIcon::hasAd) << "a dismissed video leaves no video ready";
+    Frames(1);
+    EXPECT_EQ(icon.badge->color, icon.greyColor);
+    game::AdService::Events().rewardedLoaded.Emit();
+    EXPECT_TRUE(game::AdIcon::hasAd);
+    Frames(1);
+    EXPECT_EQ(icon.badge->color, icon.badgeColor);
+  }
+}
+
+TEST_F(AdIconTest, IsHiddenOnLevelOneAndGreyWithoutAVideoFromLevelThree) {
+  struct Case {
+    int level;
+    bool videoLoaded;
+    float scale;
+    bool grey;
+  };
+  for (const Case& c : {Case{1, true, 0.0f, false}, Case{3, false, 1.0f, true}, Case{3, true, 1.0f, false}}) {
+    ads->videoLoaded = c.videoLoaded;
+    game::AdIcon::hasAd = true;
+    OpenLevel("NewGame", c.level);
+    Seconds(0.4);
+    const game::AdIcon& icon = *game::AdIcon::single;
+    EXPECT_EQ(icon.node().rect().localScale.x, c.scale) << "level " << c.level;
+    if (c.scale > 0.0f) {
+      EXPECT_EQ(icon.badge->color == icon.greyColor, c.grey) << "level " << c.level;
+    }
+  }
 }
 
 }  // namespace

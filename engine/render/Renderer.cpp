@@ -14,6 +14,7 @@
 #include "engine/render/TextTextureCache.h"
 #include "engine/render/WindowEvents.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/CanvasScaler.h"
@@ -35,6 +36,7 @@ struct RendererState {
   std::unique_ptr<TextTextureCache> texts;
   Subscription renderPhase;
   Subscription inputPhase;
+  Subscription sceneUnloading;
   RenderStats stats;
 };
 
@@ -131,6 +133,7 @@ bool OpenOffscreen(RendererState& s) {
 void Close(RendererState& s) {
   s.renderPhase.Cancel();
   s.inputPhase.Cancel();
+  s.sceneUnloading.Cancel();
   s.texts.reset();
   s.sprites.reset();
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
@@ -175,6 +178,10 @@ bool Renderer::Begin(const RendererConfig& config) {
   if (s.config.mode != RenderMode::Headless) {
     s.renderPhase = Engine::OnPhase(FramePhase::Render, [] { DrawFrame(); });
   }
+  // A scene's pictures go with it; the next scene loads what it shows (sprites stay decoded otherwise).
+  s.sceneUnloading = SceneManager::SceneUnloading().Subscribe([](const std::string&) {
+    if (State().sprites) State().sprites->ReleaseLoaded();
+  });
   if (s.config.mode == RenderMode::Window) {
     s.inputPhase = Engine::OnPhase(FramePhase::WindowEvents, [] { WindowEvents::Pump(); });
   }

@@ -74,6 +74,7 @@ std::optional<Vec2> SpriteCache::Add(const std::string& name, const std::vector<
   if (!surface) return std::nullopt;
   Remove(name);
   Entry& e = entries_[name];
+  e.added = true;
   Fill(e, surface);
   SDL_FreeSurface(surface);
   return e.size;
@@ -84,6 +85,14 @@ void SpriteCache::Remove(const std::string& name) {
   if (it == entries_.end()) return;
   if (it->second.texture) SDL_DestroyTexture(it->second.texture);
   entries_.erase(it);
+}
+
+void SpriteCache::ReleaseLoaded() {
+  std::erase_if(entries_, [](auto& entry) {
+    if (entry.second.added) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
 }
 
 bool SpriteCache::Holds(const std::string& name) const {

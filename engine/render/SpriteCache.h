@@ -34,11 +34,15 @@ class SpriteCache {
   void Remove(const std::string& name);
   /// True while `name` holds a decoded sprite (added, or loaded by a lookup that found it); looks nothing up.
   bool Holds(const std::string& name) const;
+  /// Frees every sprite loaded from the files (the added ones stay); each loads again when next used.
+  /// The renderer calls it when a scene goes, so a scene's pictures do not outlive it.
+  void ReleaseLoaded();
 
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
     std::optional<Vec2> size;
+    bool added = false;  // decoded from memory by Add, not loaded from the files
   };
   Entry& Load(const std::string& name);
   /// The decoded picture, or nullptr (logged after `what`) when it is refused by ImageLimits or does

@@ -96,6 +96,23 @@ TEST_F(SpriteFromMemoryTest, HeldOnlyByTheRendererItWasAddedTo) {
   EXPECT_FALSE(Renderer::HasSprite("mem:pic"));
 }
 
+// A scene's packaged pictures are freed when it goes and load again when shown; added ones stay.
+TEST_F(SpriteFromMemoryTest, ASceneChangeFreesPackagedSpritesButKeepsAddedOnes) {
+  ASSERT_TRUE(Begin(RenderMode::Offscreen, 108, 192));
+  ASSERT_TRUE(Renderer::AddSprite("mem:pic", Png(30, 20, {0, 255, 0, 255})));
+  Show("demo/logo");
+  EXPECT_TRUE(Renderer::HasSprite("demo/logo"));
+  Show("mem:pic");  // the next scene
+  EXPECT_FALSE(Renderer::HasSprite("demo/logo"));
+  EXPECT_TRUE(Renderer::HasSprite("mem:pic"));
+  Show("demo/logo");
+  EXPECT_TRUE(Renderer::HasSprite("demo/logo"));
+  SDL_Surface* shot = Shot("reloaded");
+  ASSERT_NE(shot, nullptr);
+  EXPECT_GT(Pixel(shot, 20, 96).r, 240) << "the reloaded sprite is drawn";
+  SDL_FreeSurface(shot);
+}
+
 TEST_F(SpriteFromMemoryTest, NothingIsAddedBeforeTheRendererBegins) {
   LogCapture log;
   EXPECT_FALSE(Renderer::AddSprite("mem:pic", Png(4, 4, {0, 0, 0, 255})));

@@ -31,13 +31,20 @@ void ButtonColor::RecolourTexts(bool isGrey) {
   if (texts_.empty() && isGrey) {
     std::vector<engine::Text*> found;
     node().GetComponentsInChildren(found, true);
-    for (engine::Text* t : found) texts_.emplace_back(t, t->color);
+    for (engine::Text* t : found) texts_.push_back({t, t->color, t->outlines});
   }
   const engine::Color onVeil =
       Contrast(kDarkText, maskFace) >= Contrast(engine::Color::White(), maskFace) ? kDarkText : engine::Color::White();
-  for (auto& [text, own] : texts_) {
-    const float alpha = text->color.a;
-    text->color = isGrey ? engine::Color{onVeil.r, onVeil.g, onVeil.b, alpha} : engine::Color{own.r, own.g, own.b, alpha};
+  for (OwnLook& own : texts_) {
+    engine::Text& text = *own.text;
+    const float alpha = text.color.a;
+    const engine::Color c = isGrey ? onVeil : own.color;
+    text.color = {c.r, c.g, c.b, alpha};
+    // A coloured rim (salmon on a primary button) would carry the button's colour onto the veil.
+    for (size_t i = 0; i < text.outlines.size(); ++i) {
+      text.outlines[i] = own.outlines[i];
+      if (isGrey) text.outlines[i].enabled = false;
+    }
   }
 }
 

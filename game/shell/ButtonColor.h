@@ -2,12 +2,14 @@
 // or per-image grey pictures and a grey outline on its text.
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 class Image;
@@ -38,8 +40,13 @@ class ButtonColor : public engine::Component {
   void ApplyLook(bool isGrey);
   void RecolourTexts(bool isGrey);
 
-  /// The button's texts and their own colours, taken when the veil first shows.
-  std::vector<std::pair<engine::Text*, engine::Color>> texts_;
+  /// The button's texts with their own colour and rims, taken when the veil first shows.
+  struct OwnLook {
+    engine::Text* text;
+    engine::Color color;
+    std::array<engine::TextOutline, 2> outlines;
+  };
+  std::vector<OwnLook> texts_;
 };
 
 }  // namespace game

@@ -294,7 +294,7 @@ ShoppingPanel& AddShoppingPanel(engine::Node& canvas, int themeId) {
   const Page energy = AddPage(dialog, {"Shop2", "counters/energy", "shop_video", "Watch a video: +{0}", kShop2VideoEnergy, 3},
                               look, shop, products);
   shop.unavailableNote = &AddText(dialog, "Unavailable", Text("shop_unavailable", "Purchases are not available on this device."),
-                                  {0.0f, kNoteY}, {kRowSize.x, 100.0f}, 40, look.secondaryText);
+                                  {0.0f, kNoteY}, {kRowSize.x, 100.0f}, 40, look.text);
   engine::Node& toastArea = dialog.AddChild("Toast");
   toastArea.rect().anchoredPosition = {0.0f, kToastY};
   shop.hintObject = &BuildHintObject(toastArea);

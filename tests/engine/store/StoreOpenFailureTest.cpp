@@ -31,27 +31,6 @@ std::string ReadBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-/// A second connection that keeps every other connection out of the file, readers too, until Release.
-class ExclusiveLock {
- public:
-  explicit ExclusiveLock(const std::string& file) {
-    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(db_);
-  }
-  ~ExclusiveLock() { Release(); }
-  void Release() {
-    if (!db_) return;
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-    db_ = nullptr;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
-
 /// Waits (bounded) until the store reports `problem`; the writer retries on its own schedule.
 bool AwaitProblem(const Store& store, StoreProblem problem) {
   for (int i = 0; i < 150 && store.saveProblem() != problem; ++i) {
@@ -125,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                 StoreProblem::NoAccess, false},
         Blocked{"LockedByAnotherProgram",
                 [](const std::string&, const std::string& file) -> std::function<void()> {
-                  auto lock = std::make_shared<ExclusiveLock>(file);
+                  auto lock = std::make_shared<WriteLock>(file, WriteLock::kEveryone);
                   return [lock] { lock->Release(); };
                 },
                 StoreProblem::Locked, false}),

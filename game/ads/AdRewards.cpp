@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "game/outcome/FailPanel.h"
+#include "game/outcome/GetMoneyPanel.h"
 #include "game/outcome/SuccessPanel.h"
 #include "game/play/CoinPayment.h"
 
@@ -42,7 +43,8 @@ const std::array<Reward, AdRewards::kTypeCount> kRewards{{
     Plugged("DailyBox.OnFinishRewardWithCoin"),                  // 2 daily box, coin button
     Plugged("DailyBox.OnFinishRewardWithCard"),                  // 3 daily box, card button
     Energy(20, false),                                           // 4 game-screen video buttons, success panel, golden box
-    Plugged("GetMoneyPanel.OnAdReward"),                         // 5 free-coins panel
+    Call("GetMoneyPanel.OnAdReward",                             // 5 free-coins panel
+         [] { OnScreen(GetMoneyPanel::single, "GetMoneyPanel").OnAdReward(); }),
     Coins(20, true),                                             // 6 alternate success panel
     Call("SuccessPanel.UpdateReward",                            // 7 coin button experiment
          [] { OnScreen(SuccessPanel::single, "SuccessPanel").UpdateReward(); }),

@@ -1,5 +1,7 @@
 #include "game/outcome/FailButton.h"
 
+#include "game/outcome/GetMoneyPanel.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
@@ -45,7 +47,7 @@ void OfferCoins() {
   PanelManager* manager = PanelManager::single;
   if (!manager) return;
   if (FreeCoinsTest::GetType() == "Change") {
-    manager->OpenGetMoneyPanel(PanelManager::kDuration);
+    GetMoneyPanel::Open();
   } else {
     ShoppingPanel::OpenOn(ShopPage::Coins);
   }

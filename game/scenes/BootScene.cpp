@@ -6,6 +6,7 @@
 #include "game/ads/ADController.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/BannerSpace.h"
+#include "game/ads/OfferWallAD.h"
 #include "game/ads/OpenAdManager.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/analytics/PlatformKitInit.h"
@@ -65,6 +66,7 @@ void BuildBootScene(engine::Scene& scene) {
   scene.root().AddChild("AdManager").AddComponent<AdManager>();
   scene.root().AddChild("BannerSpace").AddComponent<BannerSpace>();
   scene.root().AddChild("OpenAdManager").AddComponent<OpenAdManager>();
+  scene.root().AddChild("OfferWallAD").AddComponent<OfferWallAD>();
 
   // The analytics library starts once per run and keeps its object across scenes.
   engine::Node& services = scene.root().AddChild("Services");

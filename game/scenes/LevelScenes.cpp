@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdIcon.h"
+#include "game/outcome/GetMoneyPanel.h"
 #include "game/outcome/CoinPanel.h"
 #include "game/outcome/EnergyPanel.h"
 #include "game/outcome/FailButton.h"
@@ -195,6 +196,7 @@ void FinishLevelScreen(LevelScreen& screen, int themeId) {
   FailPanel& fail = AddFailPanel(canvas, themeId);
   fail.failButton->daoju = screen.buttons;
   AddShoppingPanel(canvas, themeId);
+  AddGetMoneyPanel(canvas, themeId);
   AddRatePanel(canvas, themeId);
   AddPanelManager(canvas);
   // Above every dialog, under the counters that pay its reward.

@@ -18,6 +18,7 @@
 #include "game/daily/DailyPanel.h"
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/ToggleGroupManager.h"
+#include "game/outcome/GetMoneyPanel.h"
 #include "game/outcome/CoinPanel.h"
 #include "game/outcome/EnergyPanel.h"
 #include "game/outcome/FamePanel.h"
@@ -274,6 +275,7 @@ void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
   AddQuitPanel(canvas, themeId);
   AddSettingPanel(canvas, themeId);
   AddShoppingPanel(canvas, themeId);
+  AddGetMoneyPanel(canvas, themeId);
   // The alternate play signs in on the calendar; the classic play, which collects expert cards,
   // opens the gift box.
   if (play == StartPlay::Alternate) {

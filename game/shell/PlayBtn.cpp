@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
 #include "game/experiments/FreeCoinsTest.h"
+#include "game/outcome/GetMoneyPanel.h"
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/PlaceholderText.h"
 #include "game/play/CoinPayment.h"
@@ -51,7 +52,7 @@ void PlayBtn::OnClick() {
   }
   if (!PanelManager::single) return;
   if (FreeCoinsTest::hasTest() && FreeCoinsTest::GetType() == "Change") {
-    PanelManager::single->OpenGetMoneyPanel(PanelManager::kDuration);
+    GetMoneyPanel::Open();
   } else {
     ShoppingPanel::OpenOn(ShopPage::Coins);
   }

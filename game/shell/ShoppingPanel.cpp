@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/ShopOfferWallBtn.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/boot/loading.h"
 #include "game/experiments/ExperimentReports.h"
@@ -198,7 +199,8 @@ constexpr engine::Vec2 kRowSize{780.0f, 150.0f};
 constexpr float kVideoY = 420.0f;
 constexpr std::array<float, 3> kPackY{230.0f, 55.0f, -120.0f};
 constexpr float kNoAdsY = -320.0f;
-constexpr float kNoteY = -470.0f;
+constexpr float kOfferWallY = -495.0f;
+constexpr float kNoteY = -625.0f;
 constexpr float kToastY = -600.0f;
 
 std::string Text(const char* key, const char* english) { return LanguageService::GetStringByKey(key, english); }
@@ -291,6 +293,7 @@ ShoppingPanel& AddShoppingPanel(engine::Node& canvas, int themeId) {
   std::vector<std::pair<engine::Button*, int>> products;
   const Page coins = AddPage(dialog, {"Shop1", "counters/coin_0", "shop_video", "Watch a video: +{0}", kShop1VideoCoins, 0},
                              look, shop, products);
+  AddShopOfferWallBtn(*coins.node, {0.0f, kOfferWallY}, kRowSize, look);
   const Page energy = AddPage(dialog, {"Shop2", "counters/energy", "shop_video", "Watch a video: +{0}", kShop2VideoEnergy, 3},
                               look, shop, products);
   shop.unavailableNote = &AddText(dialog, "Unavailable", Text("shop_unavailable", "Purchases are not available on this device."),

@@ -1,6 +1,7 @@
 # Runs the quizzaro program once and checks its exit status (and optionally its output).
 #   cmake -DCOMMAND="exe;arg;..." -DEXPECT_STATUS=N [-DEXPECT_OUTPUT=regex] [-DFRESH_DIR=dir]
-#         [-DDAMAGE=relative/file] [-DASSETS_FROM=dir] -P RunScenario.cmake
+#         [-DDAMAGE=relative/file] [-DASSETS_FROM=dir] [-DEXPECT_FILE=file [-DEXPECT_FILE_MATCHES=regex]]
+#         -P RunScenario.cmake
 if(FRESH_DIR)
   file(REMOVE_RECURSE ${FRESH_DIR})
   file(MAKE_DIRECTORY ${FRESH_DIR})
@@ -20,4 +21,10 @@ if(EXPECT_OUTPUT AND NOT "${out}${err}" MATCHES "${EXPECT_OUTPUT}")
 endif()
 if(EXPECT_FILE AND NOT EXISTS ${EXPECT_FILE})
   message(FATAL_ERROR "${EXPECT_FILE} was not written")
+endif()
+if(EXPECT_FILE_MATCHES)
+  file(READ ${EXPECT_FILE} written)
+  if(NOT "${written}" MATCHES "${EXPECT_FILE_MATCHES}")
+    message(FATAL_ERROR "${EXPECT_FILE} does not match \"${EXPECT_FILE_MATCHES}\"")
+  endif()
 endif()

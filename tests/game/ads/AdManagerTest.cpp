@@ -20,7 +20,9 @@
 #include "game/outcome/CoinPanel.h"
 #include "game/outcome/EnergyPanel.h"
 #include "game/outcome/FailPanel.h"
+#include "game/outcome/GetMoneyPanel.h"
 #include "game/outcome/SuccessPanel.h"
+#include "game/shell/ShoppingPanel.h"
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/GameControl.h"
 #include "game/state/GameCommon.h"
@@ -83,6 +85,7 @@ const RewardCase kRewardCases[] = {
     {3, "Game", {}, false, "(DailyBox.OnFinishRewardWithCard) is not in this build: nothing paid"},
     {4, "Game", {0, 20, 0}, false},
     {4, "NewGame", {0, 20, 0}, false},
+    {5, "Game", {20, 0, 0}, true},
     {6, "NewGame", {20, 0, 0}, true},
     {8, "Game", {20, 0, 0}, false},
     {9, "Game", {0, 30, 0}, false},
@@ -329,6 +332,41 @@ TEST_F(AdIconTest, IsHiddenOnLevelOneAndGreyWithoutAVideoFromLevelThree) {
       EXPECT_EQ(icon.badge->color == icon.greyColor, c.grey) << "level " << c.level;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+class GetMoneyPanelTest : public AdManagerTest {};
+
+TEST_F(GetMoneyPanelTest, OpensWithAVideoReadyElseTheShopsCoinPage) {
+  for (const bool video : {true, false}) {
+    ads->videoLoaded = video;
+    OpenLevel("Game");
+    game::GetMoneyPanel::Open();
+    Seconds(0.5);
+    EXPECT_EQ(IsOpen(game::PanelId::getMoneyPanel), video) << "video " << video;
+    EXPECT_EQ(IsOpen(game::PanelId::shopPanel), !video) << "video " << video;
+    if (!video) {
+      EXPECT_TRUE(game::ShoppingPanel::single->shop1->activeSelf()) << "the coin page";
+    }
+  }
+}
+
+TEST_F(GetMoneyPanelTest, ItsVideoPaysTwentyCoinsOnceAndClosesThePanel) {
+  OpenLevel("Game");
+  game::GameCommon::SetCoin(10);
+  game::GetMoneyPanel::Open();
+  Seconds(0.5);
+  TapAt(*game::GetMoneyPanel::single->node().Find("Video"));
+  EXPECT_EQ(ads->rewardedVideos, std::vector<int>{game::GetMoneyPanel::kRewardType});
+  FinishVideo();
+  Seconds(3.0);
+  EXPECT_EQ(GameCommon::totalCoin(), 30);
+  EXPECT_FALSE(IsOpen(game::PanelId::getMoneyPanel));
+  Seconds(3.0);
+  EXPECT_EQ(GameCommon::totalCoin(), 30) << "once";
 }
 
 }  // namespace

@@ -6,6 +6,9 @@ families and merge them:
   GameUI-{Regular,Bold}.ttf          Latin incl. Vietnamese (Comfortaa), Cyrillic and a few bold
                                      Vietnamese capitals (Noto Sans),
                                      Arabic, Devanagari, Thai (Noto UI)
+  GameUI-Sans-{Regular,Bold}.ttf     digits and ASCII punctuation of Noto Sans, for the digits and
+                                     marks inside Cyrillic, Arabic, Devanagari and Thai text, so they
+                                     match the weight of the words around them
   GameUI-Korean-{Regular,Bold}.ttf   Nanum Square Round, cut to the 2,350 KS X 1001 syllables
   GameUI-Japanese-{Regular,Bold}.otf M+ 1, cut to kana and JIS X 0208 level-1 kanji
 
@@ -37,6 +40,8 @@ BROKEN_BOLD_CAPITALS = [0x1EA4, 0x1EA6, 0x1EA8, 0x1EAE, 0x1EB0, 0x1EB2, 0x1EBE, 
 ARABIC = "U+0600-06FF,U+0750-077F,U+08A0-08FF,U+FB50-FDFF,U+FE70-FEFF,U+200C-200F,U+25CC"
 DEVANAGARI = "U+0900-097F,U+A8E0-A8FF,U+1CD0-1CFF,U+25CC"
 THAI = "U+0E00-0E7F,U+25CC"
+# Digits, ASCII punctuation and the common marks, in the Noto Sans weight of the script fonts.
+SANS_SHARED = "U+0020-0040,U+005B-0060,U+007B-007E,U+00A0-00BF,U+2010-2027,U+2030-203A"
 # Shared punctuation every CJK font must keep: ASCII, Latin-1, general punctuation, CJK symbols,
 # full-width forms.
 CJK_COMMON = [(0x20, 0x7E), (0xA0, 0xFF), (0x2000, 0x206F), (0x3000, 0x303F), (0xFF00, 0xFFEF)]
@@ -151,6 +156,10 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         for style in ("Regular", "Bold"):
             build_game_ui(style, out_dir, work)
+        build_cut(os.path.join(NOTO, "NotoSans-%s.ttf" % "Regular"), SANS_SHARED, "GameUI-Sans", "Regular", "ttf",
+                  out_dir, work)
+        build_cut(os.path.join(NOTO, "NotoSans-%s.ttf" % "Bold"), SANS_SHARED, "GameUI-Sans", "Bold", "ttf",
+                  out_dir, work)
         korean = korean_unicodes()
         build_cut(os.path.join(NANUM, "NanumSquareRoundR.ttf"), korean, "GameUI-Korean", "Regular", "ttf",
                   out_dir, work)

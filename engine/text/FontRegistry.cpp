@@ -93,7 +93,8 @@ bool FontRegistry::RegisterPackaged(const std::string& assetsDir) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::path(assetsDir) / "fonts";
   bool all = true;
-  for (const auto& [family, ext] : {std::pair{"GameUI", ".ttf"}, {"GameUI-Korean", ".ttf"}, {"GameUI-Japanese", ".otf"}}) {
+  for (const auto& [family, ext] : {std::pair{"GameUI", ".ttf"}, {"GameUI-Sans", ".ttf"}, {"GameUI-Korean", ".ttf"},
+                                    {"GameUI-Japanese", ".otf"}}) {
     const fs::path regular = dir / (std::string(family) + "-Regular" + ext);
     const fs::path bold = dir / (std::string(family) + "-Bold" + ext);
     if (!fs::exists(regular)) {

@@ -31,11 +31,22 @@ class ParagraphLayout {
     const std::vector<Script> scripts = Scripts::Resolve(text);
     const std::vector<uint8_t> levels = Bidi::Levels(text);
     int lastFamily = family;
+    // Digits and marks inside words of the Noto-drawn scripts take Noto's own digits, in the same
+    // weight as those words, instead of the thin rounded Latin face's.
+    const int sans = FontRegistry::FamilyIndex("GameUI-Sans");
+    Script lastScript = Script::Latin;
     for (size_t i = 0; i < text.size(); ++i) {
       const char32_t c = text[i];
-      const bool common = Scripts::Of(c) == Script::Common;
-      const int fam = FontRegistry::FamilyFor(common ? lastFamily : family, c, bold);
-      if (!common) lastFamily = fam;
+      const Script own = Scripts::Of(c);
+      const bool common = own == Script::Common;
+      const bool notoWords = lastScript == Script::Cyrillic || lastScript == Script::Arabic ||
+                             lastScript == Script::Devanagari || lastScript == Script::Thai;
+      const int preferred = !common ? family : notoWords && sans >= 0 && !IsBreakableSpace(c) ? sans : lastFamily;
+      const int fam = FontRegistry::FamilyFor(preferred, c, bold);
+      if (!common) {
+        lastFamily = fam;
+        lastScript = own;
+      }
       const FontFace face{fam, bold, spans[spanOf[i]].size};
       if (!items_.empty()) {
         Item& last = items_.back();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the release preset and runs the whole test suite.
+# Sets everything up, builds the release preset (or the preset named as the first argument) and runs
+# the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
-ctest --preset release -j "$(nproc)" --timeout 600
+preset=${1:-release}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+ctest --preset "$preset" -j "$(nproc)" --timeout 600

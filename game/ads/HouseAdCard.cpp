@@ -142,6 +142,12 @@ HouseAdCard& OpenHouseVideo(std::function<void()> finished, std::function<void()
 
 HouseAdCard& OpenHouseInterstitial(std::function<void()> closed) {
   CardBase base = AddCardBase("HouseInterstitial", "house_inter_text", "Play every day and climb the ranking!");
+  // What a day of play brings: coins, energy, fame.
+  constexpr const char* kRewards[] = {"counters/coin_1", "counters/energy", "counters/fame_3"};
+  for (int i = 0; i < 3; ++i) {
+    AddImage(*base.root, "Reward" + std::to_string(i), kRewards[i], {-300.0f + 300.0f * static_cast<float>(i), -520.0f},
+             {200.0f, 200.0f}, engine::Color::White(), true);
+  }
   auto& card = base.root->AddComponent<HouseAdCard>();
   card.onClosed = std::move(closed);
   card.SetButton(*base.close);

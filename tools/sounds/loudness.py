@@ -33,13 +33,17 @@ def _weighted_squares(channels, rate):
     """K-weighted squared samples, summed over channels (all channel weights are 1 for mono/stereo)."""
     length = channels.shape[1]
     size = 1 << int(math.ceil(math.log2(length + rate)))
-    z = np.exp(-1j * np.pi * np.arange(size // 2 + 1) / (size // 2))
-    response = np.ones_like(z)
-    for b, a in _k_weighting(rate):
-        response *= (b[0] + b[1] * z + b[2] * z * z) / (a[0] + a[1] * z + a[2] * z * z)
+    filters = _k_weighting(rate)
     total = np.zeros(length)
     for channel in channels:
-        weighted = np.fft.irfft(np.fft.rfft(channel, size) * response, size)[:length]
+        spectrum = np.fft.rfft(channel, size)
+        # The response bin by bin, a slice at a time: the whole one would hold several copies of a
+        # music loop's spectrum at once.
+        for start in range(0, len(spectrum), 1 << 18):
+            z = np.exp(-1j * np.pi * np.arange(start, min(start + (1 << 18), len(spectrum))) / (size // 2))
+            for b, a in filters:
+                spectrum[start:start + len(z)] *= (b[0] + b[1] * z + b[2] * z * z) / (a[0] + a[1] * z + a[2] * z * z)
+        weighted = np.fft.irfft(spectrum, size)[:length]
         total += weighted * weighted
     return total
 

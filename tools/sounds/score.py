@@ -283,20 +283,19 @@ class Score:
         raise ScoreError(f"unknown pattern token '{token}'")
 
 
-def _room(rate, length, seed, seconds=2.2):
-    """A stereo room: decaying, darkening noise with a short pre-delay, padded to `length`."""
+def _room(rate, seed, seconds=2.2):
+    """A stereo room, one impulse response per channel: decaying, darkening noise after a short pre-delay."""
     rng = np.random.default_rng(seed)
     n = int(seconds * rate)
     t = np.arange(n) / rate
-    room = np.zeros((2, length))
-    for channel in range(2):
+    freqs = np.fft.rfftfreq(n, 1.0 / rate)
+    delay = np.zeros(int(0.018 * rate))
+    tails = []
+    for _ in range(2):
         tail = rng.standard_normal(n) * np.exp(-t * 6.9 / seconds)
-        spectrum = np.fft.rfft(tail)
-        freqs = np.fft.rfftfreq(n, 1.0 / rate)
-        tail = np.fft.irfft(spectrum / (1.0 + (freqs / 3500.0) ** 2), n)
-        delay = int(0.018 * rate)
-        room[channel, delay:delay + n] = tail[:max(0, min(n, length - delay))]
-    return room / np.sqrt(np.sum(room[0] ** 2))
+        tails.append(np.concatenate((delay, np.fft.irfft(np.fft.rfft(tail) / (1.0 + (freqs / 3500.0) ** 2), n))))
+    scale = 1.0 / np.sqrt(np.sum(tails[0] ** 2))
+    return [tail * scale for tail in tails]
 
 
 def render(score, rate=44100):
@@ -324,9 +323,11 @@ def render(score, rate=44100):
         dry[0] += math.cos(angle) * track
         dry[1] += math.sin(angle) * track
         send += voice["reverb"] * track
-    room = _room(rate, total, score.seed)
-    wet = np.fft.irfft(np.fft.rfft(room, axis=1) * np.fft.rfft(send), total, axis=1)
-    return dry + wet
+    # The reverb is a circular convolution over the loop's length, so its tail too wraps to the start.
+    send_spectrum = np.fft.rfft(send)
+    for channel, room in enumerate(_room(rate, score.seed)):
+        dry[channel] += np.fft.irfft(np.fft.rfft(room, total) * send_spectrum, total)
+    return dry
 
 
 def _add_circular(track, note, at):

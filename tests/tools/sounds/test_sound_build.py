@@ -14,6 +14,8 @@ import sound_check
 import sound_levels
 
 RATE = 44100
+# The check's fixtures are made at a low rate: two minutes of loop stay cheap to write and measure.
+FIXTURE_RATE = 8000
 
 
 def sine(freq, seconds, dbfs, rate=RATE):
@@ -21,20 +23,20 @@ def sine(freq, seconds, dbfs, rate=RATE):
     return 10.0 ** (dbfs / 20.0) * np.sin(2.0 * np.pi * freq * t)
 
 
-def at_loudness(channels, lufs):
+def at_loudness(channels, lufs, rate=FIXTURE_RATE):
     channels = np.atleast_2d(channels)
-    return channels * 10.0 ** ((lufs - loudness.integrated_loudness(channels, RATE)) / 20.0)
+    return channels * 10.0 ** ((lufs - loudness.integrated_loudness(channels, rate)) / 20.0)
 
 
 def chime(seconds=0.4):
-    t = np.arange(int(seconds * RATE)) / RATE
+    t = np.arange(int(seconds * FIXTURE_RATE)) / FIXTURE_RATE
     return at_loudness(np.sin(2 * np.pi * 880 * t) * np.exp(-t / 0.15), sound_levels.EFFECT_TARGET_LUFS)
 
 
 def loop(seconds, whole_cycles=True):
     """A chord that repeats seamlessly when every partial fits a whole number of cycles in the loop."""
-    n = int(seconds * RATE)
-    t = np.arange(n) / RATE
+    n = int(seconds * FIXTURE_RATE)
+    t = np.arange(n) / FIXTURE_RATE
     freqs = (220.0, 277.2, 329.6)
     if whole_cycles:
         freqs = tuple(round(f * seconds) / seconds for f in freqs)
@@ -50,7 +52,7 @@ def with_spike(channels):
 
 def with_silent_end(channels):
     channels = channels.copy()
-    channels[:, -int(0.2 * RATE):] = 0.0
+    channels[:, -int(0.2 * FIXTURE_RATE):] = 0.0
     return channels
 
 
@@ -78,7 +80,7 @@ class LoudnessMeterTest(unittest.TestCase):
 class SoundCheckTest(unittest.TestCase):
     def run_check(self, name, channels):
         with tempfile.TemporaryDirectory() as folder:
-            audio_io.write(pathlib.Path(folder) / f"{name}.wav", channels, RATE)
+            audio_io.write(pathlib.Path(folder) / f"{name}.wav", channels, FIXTURE_RATE)
             output = io.StringIO()
             with contextlib.redirect_stdout(output):
                 code = sound_check.main(["sound_check.py", folder])

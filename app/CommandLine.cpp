@@ -76,6 +76,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       o.ads = *v;
+    } else if (a == "--update-url") {
+      const std::string* v = value("--update-url");
+      if (!v) return r;
+      o.updateUrl = *v;
     } else if (a == "--script") {
       const std::string* v = value("--script");
       if (!v) return r;
@@ -90,7 +94,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 const char* UsageText() {
   return R"(Usage: quizzaro [--headless|--offscreen [--gl]] [--size WxH] [--data-dir DIR] [--assets DIR]
-                [--seed N] [--now "yyyy/MM/dd HH:mm:ss"] [--ads house|none] [--script FILE]
+                [--seed N] [--now "yyyy/MM/dd HH:mm:ss"] [--ads house|none] [--update-url URL]
+                [--script FILE]
 
 --version prints the game's version. Modes: a real window by default (mouse = touch, Escape = back); --offscreen draws into memory
 (screenshots work, no window); --headless draws nothing.
@@ -103,6 +108,8 @@ const char* UsageText() {
   --now TIME      the wall clock starts at TIME and follows the game's frames
   --ads house|none  house: the game's own house ads fill every ad (videos, interstitials, banner);
                   none: no ad ever loads (default: the build's setting)
+  --update-url URL  the server whose URL/quizzaro.json asks this version to update; "" fetches
+                  nothing (default: the build's setting)
   --script FILE   run FILE with virtual time, then exit
 
 Script commands, one per line ('#' starts a comment; "double quotes" group words):

@@ -23,6 +23,8 @@ struct Options {
   std::string script;
   /// "house" or "none": what fills the ads (the build's setting unless given).
   std::string ads;
+  /// The server base address of the update manifest (the build's setting unless given).
+  std::optional<std::string> updateUrl;
   bool help = false;
   bool version = false;
 };

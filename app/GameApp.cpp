@@ -24,6 +24,7 @@
 #include "game/ads/AdService.h"
 #include "game/ads/HouseAdService.h"
 #include "game/boot/Loader.h"
+#include "game/promo/GetUpdateJson.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/CreditKeys.h"
 #include "game/scenes/SceneNames.h"
@@ -164,6 +165,7 @@ int RunGame(const Options& options) {
   }
 
   InstallAds(options.ads.empty() ? settings::kAdInventory : options.ads);
+  game::GetUpdateJson::serverUrl = options.updateUrl.value_or(settings::kUpdateUrl);
   game::RegisterGameScenes();
   engine::SceneManager::LoadScene(game::scenes::kBoot);
 

@@ -17,6 +17,9 @@ set(QUIZZARO_PRIVACY_URL "https://www.quizzaro.app/privacy" CACHE STRING "Privac
 set(QUIZZARO_SUPPORT_EMAIL "support@quizzaro.app" CACHE STRING "Address of the settings panel's contact mail")
 set(QUIZZARO_STORE_PAGE_URL "https://play.google.com/store/apps/details?id=app.quizzaro" CACHE STRING
   "The app's own page in the app store, opened by the rating prompt")
+set(QUIZZARO_PACKAGE_ID "app.quizzaro" CACHE STRING "The app's package id in the app store")
+set(QUIZZARO_UPDATE_URL "" CACHE STRING
+  "Base address of the maker's server, where the update manifest quizzaro.json lies; empty fetches nothing")
 set(QUIZZARO_AD_INVENTORY "house" CACHE STRING
   "What fills the desktop's ads: house (the game's own house ads) or none (nothing ever loads)")
 set_property(CACHE QUIZZARO_AD_INVENTORY PROPERTY STRINGS house none)

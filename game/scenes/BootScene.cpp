@@ -16,6 +16,7 @@
 #include "game/content/GameData.h"
 #include "game/experts/ExpertManager.h"
 #include "game/play/classic/GameTimer.h"
+#include "game/promo/GetUpdateJson.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CutAnim.h"
 #include "game/shell/ScreenParts.h"
@@ -80,6 +81,7 @@ void BuildBootScene(engine::Scene& scene) {
   AddSaveNotice(scene.root());
   AddExpertManager(scene.root());
   scene.root().AddChild("GameTimer").AddComponent<GameTimer>();
+  scene.root().AddChild("GetUpdateJson").AddComponent<GetUpdateJson>();
 
   // Added last so the references above exist when its Awake chooses the scene and starts loading.
   auto& loader = scene.root().AddChild("Loader").AddComponent<Loader>();

@@ -24,6 +24,7 @@
 #include "game/outcome/FamePanel.h"
 #include "game/play/classic/HintObject.h"
 #include "game/play/classic/LevelPieces.h"
+#include "game/promo/UpdatePanel.h"
 #include "game/shell/ButtonAnim.h"
 #include "game/shell/DialogLook.h"
 #include "game/shell/PanelManager.h"
@@ -283,6 +284,7 @@ void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
   } else {
     AddDailyBox(canvas, themeId);
   }
+  AddUpdatePanel(canvas, themeId);
   AddPanelManager(canvas);
   // Counters lifted by a reward draw over the panels' mask.
   secondHigh->SetAsLastSibling();

@@ -10,6 +10,7 @@
 #include "engine/ui/Screen.h"
 #include "game/daily/DailyBox.h"
 #include "game/daily/DailyPanel.h"
+#include "game/promo/UpdatePanel.h"
 
 namespace game::start_intro {
 namespace {
@@ -92,6 +93,12 @@ void ScrollStar(engine::Node& bgstar, float ds) {
 }
 
 void StartupCheck(bool logDaily) {
+  auto daily = [logDaily] { ShowDailyReward(logDaily); };
+  if (UpdatePanel::single && UpdatePanel::single->InitUpdate(daily)) return;
+  daily();
+}
+
+void ShowDailyReward(bool logDaily) {
   if (logDaily) engine::Log::Debug("CHECK DAILY");
   if (DailyBox::single) {
     DailyBox::single->Show();

@@ -57,9 +57,11 @@ engine::Sequence StarShimmer(std::array<engine::Image*, 3> starImg);
 /// Moves a star background left by `ds` per second, back to the right once it has left the screen.
 void ScrollStar(engine::Node& bgstar, float ds);
 
-/// The check at the end of a start screen's intro. A due update notice would come first here and the
-/// daily reward after its dismissal; with no update notice in the game the daily reward comes at once:
-/// the gift box when the screen holds one, otherwise the calendar. Each stays hidden on the same day.
+/// The check at the end of a start screen's intro: a due update notice first, the daily reward once it
+/// is dismissed; otherwise the daily reward at once.
 void StartupCheck(bool logDaily);
+/// The daily reward: the gift box when the screen holds one, otherwise the calendar. Each stays hidden
+/// on the same day.
+void ShowDailyReward(bool logDaily);
 
 }  // namespace game::start_intro

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -72,6 +73,11 @@ std::string TestHttpServer::Url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
+void TestHttpServer::SetRoute(const std::string& path, int status, std::string body) {
+  std::lock_guard lock(mutex_);
+  routes_[path] = {status, std::move(body)};
+}
+
 int TestHttpServer::ClosedPort() {
   int port = 0;
   close(ListeningSocket(port));
@@ -121,7 +127,14 @@ void TestHttpServer::Serve(int fd) {
   const std::string path = head.substr(pathBegin, head.find(' ', pathBegin) - pathBegin);
   served_++;
 
-  if (path == "/hello") {
+  std::optional<std::pair<int, std::string>> route;
+  {
+    std::lock_guard lock(mutex_);
+    if (const auto it = routes_.find(path); it != routes_.end()) route = it->second;
+  }
+  if (route) {
+    SendAll(fd, Response(route->first, route->second));
+  } else if (path == "/hello") {
     SendAll(fd, Response(200, "hello world"));
   } else if (path == "/slow") {
     if (Pause(kSlowDelay)) SendAll(fd, Response(200, "late"));

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,6 +25,8 @@ class TestHttpServer {
   TestHttpServer& operator=(const TestHttpServer&) = delete;
 
   std::string Url(const std::string& path) const;
+  /// Answers `path` with `status` and `body` from now on, ahead of the fixed routes.
+  void SetRoute(const std::string& path, int status, std::string body);
   int requestsServed() const { return served_.load(); }
 
   /// A local port with nothing listening on it.
@@ -43,5 +46,6 @@ class TestHttpServer {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::vector<std::thread> connections_;
+  std::map<std::string, std::pair<int, std::string>> routes_;
   std::thread acceptor_;
 };

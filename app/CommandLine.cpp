@@ -118,6 +118,7 @@ Script commands, one per line ('#' starts a comment; "double quotes" group words
   tap PATH                   press and release the node at PATH (names from the scene root joined
                              by '/'); fails when it is absent, hidden or covered
   tapxy X Y                  tap at design-canvas coordinates (0..1080, 0..1920 from the top left)
+  type TEXT                  type TEXT into the text box last tapped
   back                       the back key
   screenshot FILE.png        save the current frame (needs --offscreen or a window)
   dump-tree FILE.json        every node: path, active, rect, text, sprite, alpha

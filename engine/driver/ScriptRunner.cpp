@@ -214,6 +214,12 @@ void ScriptRunner::RegisterBuiltins() {
     Frames(1);
     return CommandOutcome::Ok();
   });
+  Register("type", [this, need](const auto& a) {
+    if (auto u = need(a, 1, "type TEXT")) return *u;
+    Input::Type(Join(a, 0));
+    Frames(1);
+    return CommandOutcome::Ok();
+  });
   Register("back", [this](const auto&) {
     Input::PressBack();
     Frames(1);

@@ -30,6 +30,7 @@ struct InputState {
   std::map<int, Press> presses;
   Event<> backPressed;
   Event<> anyKey;
+  Event<const KeyEvent&> keyTyped;
   bool anyKeyDown = false;
   bool backKeyDown = false;
   bool pointerMoved = false;
@@ -132,6 +133,7 @@ void Route(const KeyEvent& e) {
     s.backKeyDown = true;
     s.backPressed.Emit();
   }
+  s.keyTyped.Emit(e);
 }
 
 void ProcessQueue() {
@@ -162,7 +164,8 @@ void Input::Tap(Vec2 canvasPos) {
   Push(PointerEvent{PointerPhase::Up, canvasPos, 0});
 }
 
-void Input::PressBack() { Push(KeyEvent{Key::Back}); }
+void Input::PressBack() { Push(KeyEvent{Key::Back, {}}); }
+void Input::Type(const std::string& text) { Push(KeyEvent{Key::Other, text}); }
 
 bool Input::OnScreen(Vec2 canvasPos) {
   const Vec2 half = Scene::canvasSize / 2.0f;
@@ -184,6 +187,7 @@ bool Input::IsHittable(const Node& node) {
 
 Event<>& Input::BackPressed() { return State().backPressed; }
 Event<>& Input::AnyKey() { return State().anyKey; }
+Event<const KeyEvent&>& Input::KeyTyped() { return State().keyTyped; }
 bool Input::anyKeyDown() { return State().anyKeyDown; }
 bool Input::backKeyDown() { return State().backKeyDown; }
 bool Input::pointerMoved() { return State().pointerMoved; }

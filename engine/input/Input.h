@@ -5,6 +5,8 @@
 // then released without a click). Mouse and touch are one pointer; moves with nothing pressed are ignored.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerEvents.h"
@@ -24,6 +26,8 @@ class Input {
   /// Scripted input for the driver and tests: processed in the next Input phase.
   static void Tap(Vec2 canvasPos);
   static void PressBack();
+  /// Types `text` (UTF-8) into the focused text box.
+  static void Type(const std::string& text);
 
   /// Whether `canvasPos` lies on the screen (the canvas, centre origin).
   static bool OnScreen(Vec2 canvasPos);
@@ -37,6 +41,8 @@ class Input {
   static Event<>& BackPressed();
   /// Any key or pointer went down.
   static Event<>& AnyKey();
+  /// Every key, with what it typed (text boxes listen).
+  static Event<const KeyEvent&>& KeyTyped();
 
   // Per-frame state, valid from the Input phase to the next frame's.
   static bool anyKeyDown();

@@ -2,6 +2,8 @@
 // canvas centre; the window code maps screen pixels) and key presses. Mouse and touch are the same pointer.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -17,10 +19,12 @@ struct PointerEvent {
 };
 
 /// Back is the Android back key, or Escape on the desktop; Other is any other key.
-enum class Key { Back, Other };
+enum class Key { Back, Erase, Other };
 
 struct KeyEvent {
   Key key = Key::Other;
+  /// What a key typed (UTF-8); empty for keys that type nothing.
+  std::string text;
 };
 
 }  // namespace engine

@@ -45,9 +45,16 @@ void WindowEvents::Pump() {
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat == 0) {
-          Input::Push(KeyEvent{e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ? Key::Back
-                                                                                                   : Key::Other});
+          const SDL_Keycode key = e.key.keysym.sym;
+          Input::Push(KeyEvent{key == SDLK_ESCAPE || key == SDLK_AC_BACK ? Key::Back
+                               : key == SDLK_BACKSPACE                  ? Key::Erase
+                                                                        : Key::Other,
+                               {}});
         }
+        break;
+      // Text arrives apart from its keys, already composed by the system (dead keys, input methods).
+      case SDL_TEXTINPUT:
+        Input::Push(KeyEvent{Key::Other, e.text.text});
         break;
       default:
         break;

@@ -28,7 +28,6 @@ namespace {
 
 constexpr const char* kInstallLanguage = "InstallLanguage";
 constexpr const char* kDownloadDays = "DownloadDays";
-constexpr const char* kRecordSwitch = "Record_Switch";
 constexpr int kCoinsNewGameplay = 50;
 constexpr int kCoinsClassic = 300;
 constexpr int kFirstEnergy = 100;

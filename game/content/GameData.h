@@ -19,6 +19,8 @@ class GameData : public engine::Component {
 
 
   static inline GameData* single = nullptr;
+  /// Written at the first install: the statistics button shows.
+  static constexpr const char* kRecordSwitch = "Record_Switch";
   /// Debug flag: analytics events are echoed to the log, the update notice asks as a test device.
   static inline bool TestMode = false;
   /// Language → category names in list order.

@@ -1,4 +1,3 @@
-#include "game/i18n/PlaceholderText.h"
 #include "game/daily/DailyBox.h"
 
 #include <string>
@@ -16,10 +15,11 @@
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/daily/DailyDays.h"
 #include "game/experts/Expert.h"
-#include "game/experts/ExpertManager.h"
-#include "game/outcome/CoinPanel.h"
 #include "game/experts/ExpertBtn.h"
 #include "game/experts/ExpertItem.h"
+#include "game/experts/ExpertManager.h"
+#include "game/i18n/PlaceholderText.h"
+#include "game/outcome/CoinPanel.h"
 #include "game/play/CoinPayment.h"
 #include "game/shell/ButtonColor.h"
 
@@ -33,6 +33,13 @@ constexpr float kRewardFade = 0.4f;
 constexpr double kButtonsAfter = 0.5;
 constexpr double kCloseAfterGet = 2.0;
 constexpr double kThirdCardAfter = 0.1;
+/// The cards' places: two side by side about the middle, three once the video's card joins them.
+constexpr float kTwoCardsX = 145.0f;
+constexpr float kThreeCardsX = 290.0f;
+
+void PlaceCard(ExpertItem* card, float x) {
+  if (card) card->node().rect().anchoredPosition.x = x;
+}
 
 /// Adds one card of `expert` to the collection and shows the new count on `view`.
 void GiveCard(const Expert& expert, ExpertItem* view) {
@@ -131,6 +138,8 @@ void DailyBox::ShowReward() {
   ResetBox();
   if (coinText) coinText->text = FormatText("X{0}", {std::to_string(dailyCoin)});
   if (card3) card3->node().SetActive(false);
+  PlaceCard(card1, -kTwoCardsX);
+  PlaceCard(card2, kTwoCardsX);
   std::vector<std::pair<const Expert*, ExpertItem*>> won;
   for (ExpertItem* card : {card1, card2}) {
     const Expert* expert = ExpertManager::GetExpertReward();
@@ -205,6 +214,9 @@ void DailyBox::OnFinishRewardWithCard() {
       if (card3) card3->node().SetActive(false);
       return;
     }
+    PlaceCard(card1, -kThreeCardsX);
+    PlaceCard(card2, 0.0f);
+    PlaceCard(card3, kThreeCardsX);
     if (card3) card3->Init(*expert);
     GiveCard(*expert, card3);
   });

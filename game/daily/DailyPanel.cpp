@@ -1,4 +1,3 @@
-#include "game/i18n/PlaceholderText.h"
 #include "game/daily/DailyPanel.h"
 
 #include <string>
@@ -13,6 +12,7 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/AdRewards.h"
 #include "game/daily/DailyReward.h"
+#include "game/i18n/PlaceholderText.h"
 #include "game/outcome/CoinPanel.h"
 #include "game/play/CoinPayment.h"
 #include "game/play/classic/GameControl.h"

@@ -1,4 +1,3 @@
-#include "game/i18n/PlaceholderText.h"
 #include "game/daily/DailyReward.h"
 
 #include <string>
@@ -6,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/i18n/PlaceholderText.h"
 #include "game/shell/DialogLook.h"
 
 namespace game {

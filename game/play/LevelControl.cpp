@@ -1,3 +1,4 @@
+#include "game/play/OptionOrder.h"
 #include "game/play/LevelControl.h"
 
 #include <algorithm>
@@ -90,14 +91,7 @@ void LevelControl::OfferRating() {
 
 void LevelControl::ShuffleOptions() {
   engine::Log::Debug(">>> 初始化并打乱选项 <<<");
-  std::vector<int> pool{0, 1, 2, 3};
-  std::vector<int> order;
-  for (int i = 0; i < 4; ++i) {
-    const int pick = engine::Random::Range(0, static_cast<int>(pool.size()));
-    order.push_back(pool[static_cast<size_t>(pick)]);
-    pool.erase(pool.begin() + pick);
-    engine::Log::Debug(std::to_string(order.back()));
-  }
+  const std::array<int, 4> order = ShuffledOptionOrder();
   for (size_t i = 0; i < 4; ++i) {
     if (!OptionsList[i]) continue;
     OptionsList[i]->InitOption(options[static_cast<size_t>(order[i])]);

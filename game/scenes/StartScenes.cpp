@@ -16,6 +16,10 @@
 #include "game/experts/ExpertBtn.h"
 #include "game/profile/ProfileEnter.h"
 #include "game/daily/DailyPanel.h"
+#include "game/profile/NQuestPanel.h"
+#include "game/profile/QuestListControl.h"
+#include "game/profile/RecordPanel.h"
+#include "game/profile/recordOpenBtn.h"
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/ToggleGroupManager.h"
 #include "game/outcome/GetMoneyPanel.h"
@@ -228,6 +232,21 @@ void AddIntroTheme2(engine::Node& canvas, engine::Node& stars, engine::Node& tit
   intro.playbtn = &playbtn;
 }
 
+/// The statistics and answers buttons between the theme and settings buttons, with the browser of
+/// answered questions and its review panel (drawn over the browser).
+QuestListControl& AddRecordButtons(engine::Node& canvas, int themeId) {
+  const DialogLook look = DialogLook::ForTheme(themeId);
+  engine::Button& stats = AddDialogButton(canvas, "RecordBtn", LanguageService::GetStringByKey("record_open", "Stats"),
+                                          {-175.0f, -885.0f}, {320.0f, 110.0f}, ButtonKind::Secondary, look);
+  stats.node().AddComponent<recordOpenBtn>().SetButton(stats);
+  engine::Button& list = AddDialogButton(canvas, "AnswersBtn", LanguageService::GetStringByKey("quests_open", "Answers"),
+                                         {175.0f, -885.0f}, {320.0f, 110.0f}, ButtonKind::Secondary, look);
+  QuestListControl& answers = AddQuestListControl(canvas, themeId);
+  AddNQuestPanel(canvas, themeId);
+  answers.SetOpenButton(list);
+  return answers;
+}
+
 }  // namespace
 
 void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
@@ -279,8 +298,11 @@ void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
   AddGetMoneyPanel(canvas, themeId);
   // The alternate play signs in on the calendar; the classic play, which collects expert cards,
   // opens the gift box.
+  QuestListControl* answers = nullptr;
   if (play == StartPlay::Alternate) {
     AddDailyPanel(canvas, themeId);
+    AddRecordPanel(canvas, themeId);
+    answers = &AddRecordButtons(canvas, themeId);
   } else {
     AddDailyBox(canvas, themeId);
   }
@@ -294,6 +316,7 @@ void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
   scene.root().AddChild("GameCommon").AddComponent<GameCommon>();
   auto& start = scene.root().AddChild("StartGame").AddComponent<StartGame>();
   start.playbtn = &playbtn;
+  start.questListControl = answers;
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/shell/StartGame.h"
 
+#include "game/content/QuestData.h"
 #include "game/experiments/CategoryTest.h"
+#include "game/profile/QuestListControl.h"
 #include "game/profile/RecordData.h"
 #include "game/shell/AudioManager.h"
 #include "game/state/GameCommon.h"
@@ -16,6 +18,10 @@ constexpr double kHoursPerDay = 24.0;
 
 void StartGame::Awake() {
   _instance = this;
+  if (questListControl) {
+    QuestData::InitQuestResultList();
+    questListControl->Init();
+  }
   if (CheckDate()) RecordData::SetPlayingDays(RecordData::PLAYING_DAYS() + 1);
   if (GameCommon::isDayPass()) {
     GameCommon::UpdateLoginDays();

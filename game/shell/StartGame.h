@@ -11,6 +11,7 @@ class Node;
 namespace game {
 
 class AudioManager;
+class QuestListControl;
 
 class StartGame : public engine::Component {
  public:
@@ -21,6 +22,8 @@ class StartGame : public engine::Component {
 
   engine::Node* playbtn = nullptr;
   engine::Node* expertbtn = nullptr;
+  /// The answered-question browser, when the screen holds one.
+  QuestListControl* questListControl = nullptr;
   /// Cached at start-up.
   AudioManager* audiom = nullptr;
 

@@ -167,7 +167,7 @@ TEST_F(InputTest, BackKeyReachesSubscribersOncePerPress) {
   auto b = Input::BackPressed().Subscribe([&] { ++backs; });
   auto a = Input::AnyKey().Subscribe([&] { ++anys; });
   Input::PressBack();
-  Input::Push(KeyEvent{Key::Other});
+  Input::Push(KeyEvent{Key::Other, {}});
   Engine::Tick(0.016f);
   EXPECT_EQ(backs, 1);
   EXPECT_EQ(anys, 2);

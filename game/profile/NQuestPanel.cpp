@@ -1,0 +1,85 @@
+#include "game/profile/NQuestPanel.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/play/OptionOrder.h"
+#include "game/profile/QuestResultItem.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/PanelCatalogue.h"
+#include "game/shell/PanelManager.h"
+#include "game/state/GameCommon.h"
+
+namespace game {
+
+void NQuestPanel::Awake() {
+  single = this;
+  if (showBtn) clicks_.push_back(showBtn->onClick.Subscribe([this] { ShowAnswer(); }));
+  if (hideBtn) clicks_.push_back(hideBtn->onClick.Subscribe([this] { HideShowAnswer(); }));
+  PanelCatalogue::RegisterDialog(PanelId::nquestPanel, *this);
+}
+
+void NQuestPanel::OnDestroy() {
+  if (single == this) single = nullptr;
+}
+
+void NQuestPanel::OnDisable() { HideMarks(); }
+
+void NQuestPanel::SetButtons(engine::Button& close) {
+  clicks_.push_back(close.onClick.Subscribe([this] {
+    AudioManager::Play(&AudioManager::click);
+    Close();
+  }));
+}
+
+void NQuestPanel::SetQuestPanel(const QuestionRecord& questData) {
+  const size_t at = QuestResultItem::QuestionField(questData);
+  questID = questData.Text(0);
+  question = questData.Text(at);
+  for (size_t i = 0; i < options.size(); ++i) options[i] = questData.Text(at + 1 + i);
+  const bool rightToLeft = GameCommon::language() == "Arabic";
+  if (QuestionText) {
+    QuestionText->text = question;
+    QuestionText->alignment = rightToLeft ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleCenter;
+  }
+  const std::array<int, 4> order = ShuffledOptionOrder();
+  for (size_t i = 0; i < randomoption.size(); ++i) {
+    randomoption[i] = options[static_cast<size_t>(order[i])];
+    if (OptionsList[i]) OptionsList[i]->text = randomoption[i];
+  }
+  HideShowAnswer();
+}
+
+void NQuestPanel::ShowAnswer() {
+  AudioManager::Play(&AudioManager::click);
+  for (size_t i = 0; i < mark.size(); ++i) {
+    if (mark[i]) mark[i]->node().SetActive(randomoption[i] == options[0]);
+  }
+  if (hideBtn) hideBtn->node().SetActive(true);
+  if (showBtn) showBtn->node().SetActive(false);
+}
+
+void NQuestPanel::HideMarks() {
+  for (engine::Image* m : mark) {
+    if (m) m->node().SetActive(false);
+  }
+  if (hideBtn) hideBtn->node().SetActive(false);
+  if (showBtn) showBtn->node().SetActive(true);
+}
+
+void NQuestPanel::HideShowAnswer() {
+  AudioManager::Play(&AudioManager::click);
+  HideMarks();
+}
+
+void NQuestPanel::Open() {
+  if (PanelManager::single) PanelManager::single->OpenNQuestPanel(kOpenTime);
+}
+
+void NQuestPanel::Close() {
+  HideShowAnswer();
+  if (PanelManager::single) PanelManager::single->CloseNQuestPanel(kOpenTime);
+}
+
+}  // namespace game

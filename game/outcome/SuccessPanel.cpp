@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/experiments/UITest.h"
+#include "game/experiments/coinbtnTest.h"
 #include "game/outcome/CoinPanel.h"
 #include "game/outcome/EnergyPanel.h"
 #include "game/outcome/FamePanel.h"
@@ -162,6 +163,7 @@ void SuccessPanel::OpenBox() {
 
 void SuccessPanel::OpenBox(PassBox& opened) {
   if (isopen) return;
+  if (coinbtnTest) coinbtnTest->node().SetActive(false);
   OpenChosen(opened);
 }
 

@@ -26,6 +26,9 @@ namespace game {
 
 class GoldenBox;
 class PassBox;
+class coinbtnTest;
+/// The experiment button by another name, so that the panel's field can carry the design's name.
+using CoinMultiplierButton = coinbtnTest;
 class PassBoxGroup;
 class Salute;
 
@@ -45,6 +48,8 @@ class SuccessPanel : public engine::Component {
   /// The player picks one of three boxes (the UI experiment's group 1) instead of tapping one.
   bool threeBoxes = false;
   GoldenBox* goldenBox = nullptr;
+  /// An experiment's coin-multiplier video button; hidden when a box of the three-box choice opens.
+  CoinMultiplierButton* coinbtnTest = nullptr;
   int rewardCoin = kLevelCoins;
   int rewardFame = 0;
   std::array<int, 5> times = {2, 3, 4, 5, 6};

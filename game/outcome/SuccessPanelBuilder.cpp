@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/i18n/LanguageService.h"
 #include "game/i18n/PlaceholderText.h"
+#include "game/experiments/coinbtnTest.h"
 #include "game/outcome/CounterLook.h"
 #include "game/experts/ExpertItem.h"
 #include "game/outcome/GoldenBox.h"
@@ -255,6 +256,7 @@ SuccessPanel& AddSuccessPanel(engine::Node& canvas, int themeId) {
   BuildBoxes(panel, contents.node(), look);
   panel.ease = SineCurve(1.0f);
   BuildRewardRow(panel, contents.node(), look);
+  panel.coinbtnTest = &AddCoinBtnTest(contents.node(), themeId);
 
   engine::Node& section = contents.node().AddChild("Golden");
   section.rect().anchoredPosition = {0.0f, kGoldenY};

@@ -21,6 +21,7 @@
 #include "game/outcome/EnergyPanel.h"
 #include "game/outcome/FailPanel.h"
 #include "game/outcome/GetMoneyPanel.h"
+#include "game/experiments/coinbtnTest.h"
 #include "game/outcome/SuccessPanel.h"
 #include "game/shell/ShoppingPanel.h"
 #include "game/play/alternate/NewGameControl.h"
@@ -367,6 +368,40 @@ TEST_F(GetMoneyPanelTest, ItsVideoPaysTwentyCoinsOnceAndClosesThePanel) {
   EXPECT_FALSE(IsOpen(game::PanelId::getMoneyPanel));
   Seconds(3.0);
   EXPECT_EQ(GameCommon::totalCoin(), 30) << "once";
+}
+
+}  // namespace
+
+namespace {
+
+class CoinButtonTest : public AdManagerTest {};
+
+TEST_F(CoinButtonTest, ItsVideoMultipliesTheSuccessSumsAndItCanBeTakenOnce) {
+  OpenLevel("Game");
+  game::SuccessPanel& panel = *game::SuccessPanel::single;
+  panel.Init();
+  panel.SetPassReward(10);
+  panel.Open();
+  Seconds(1.6);
+  panel.rewardCoin = 20;
+  panel.rewardFame = 5;
+  panel.time = 2;
+  game::coinbtnTest& offer = *panel.coinbtnTest;
+  EXPECT_FALSE(offer.node().activeSelf()) << "hidden while the experiment is off";
+  offer.SetTime(2);
+  EXPECT_EQ(offer.times->text, "×2 COINS");
+  offer.ShowButton();
+  Seconds(2.5);
+  ASSERT_TRUE(offer.button->activeInHierarchy());
+  TapAt(*offer.button);
+  TapAt(*offer.button);
+  EXPECT_EQ(ads->rewardedVideos, std::vector<int>{game::coinbtnTest::kRewardType}) << "asked once";
+  FinishVideo();
+  EXPECT_EQ(panel.rewardCoin, 40);
+  EXPECT_EQ(panel.rewardFame, 10);
+  offer.HideButton();
+  Frames(1);
+  EXPECT_FALSE(offer.button->activeSelf());
 }
 
 }  // namespace

@@ -5,7 +5,8 @@ engine measured): nothing interactive outside the screen or on top of another, n
 inside a word or does not fit its box, no two texts over each other, no stamp or banner over the
 question. Nothing is drawn, so the whole matrix runs in seconds.
 
-Usage: check_screens.py QUIZZARO SIZE [SIZE ...] [--languages L1,L2] [--keep DIR]
+Usage: check_screens.py QUIZZARO SIZE [SIZE ...] [--languages L1,L2] [--draw] [--keep DIR]
+--draw runs the same screens offscreen, so every one of them is also drawn (by SDL's software renderer).
 Exit status 0 when every screen holds, 1 with one line per finding otherwise.
 """
 import argparse
@@ -258,7 +259,7 @@ def check_dump(doc, where):
     return found
 
 
-def run_one(exe, size, language, name, script, work):
+def run_one(exe, mode, size, language, name, script, work):
     folder = os.path.join(work, f"{size}-{language}-{name}")
     os.makedirs(folder, exist_ok=True)
     dumps = []
@@ -274,9 +275,9 @@ def run_one(exe, size, language, name, script, work):
     with open(script_path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", LC_ALL=LOCALES[language] + ".UTF-8")
-    proc = subprocess.run([exe, "--headless", "--size", size, "--seed", "5", "--now", NOW, "--data-dir",
+    proc = subprocess.run([exe, mode, "--size", size, "--seed", "5", "--now", NOW, "--data-dir",
                            os.path.join(folder, "data"), "--script", script_path],
-                          capture_output=True, text=True, env=env, timeout=300)
+                          capture_output=True, text=True, env=env, timeout=600)
     where = f"{size} {language} {name}"
     found = []
     if proc.returncode != 0:
@@ -299,6 +300,7 @@ def main():
     ap.add_argument("sizes", nargs="+")
     ap.add_argument("--languages", default=",".join(LANGUAGES))
     ap.add_argument("--keep", help="keep the scripts and dumps in this folder")
+    ap.add_argument("--draw", action="store_true", help="draw every screen offscreen as well")
     args = ap.parse_args()
     languages = args.languages.split(",")
     work = args.keep or tempfile.mkdtemp(prefix="screens-")
@@ -313,7 +315,8 @@ def main():
             jobs += [(size, language, name, script) for name, script in runs.items()]
     found = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        for result in pool.map(lambda j: run_one(args.exe, *j, work), jobs):
+        mode = "--offscreen" if args.draw else "--headless"
+        for result in pool.map(lambda j: run_one(args.exe, mode, *j, work), jobs):
             found += result
     if not args.keep:
         subprocess.run(["rm", "-rf", work])

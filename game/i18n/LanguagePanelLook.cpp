@@ -17,6 +17,7 @@
 #include "game/shell/ButtonAnim.h"
 #include "game/shell/DialogLook.h"
 #include "game/shell/Panel.h"
+#include "game/shell/ThemePalette.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -38,7 +39,7 @@ constexpr float kNameInset = 24.0f;
 
 /// The entry faces: a light tint of the card that sets them apart from it.
 engine::Color FaceColor(int themeId) {
-  return themeId == 1 ? engine::Color::Hex(0xe3f4f0) : engine::Color::Hex(0xece3fb);
+  return Palette(themeId).cardTint;
 }
 
 /// Centre of entry `i` in the content: two per row, the odd last one in the middle.

@@ -12,6 +12,7 @@
 #include "game/shell/ButtonAnim.h"
 #include "game/shell/DialogLook.h"
 #include "game/shell/ScreenParts.h"
+#include "game/shell/ThemePalette.h"
 
 namespace game {
 namespace {
@@ -37,13 +38,9 @@ struct CounterTheme {
 };
 
 CounterTheme ThemeOf(int themeId) {
-  using engine::Color;
-  if (themeId == 1) {
-    return {Color::Hex(0xc4e6df), Color::White(), Color::Hex(0x9cc9c0), Color::Hex(0x1f3b4d),
-            Color::Hex(0xff7f66), Color::White(), Color::Hex(0xd5ebe6), Color::Hex(0xff7f66)};
-  }
-  return {Color::Hex(0x6c4fd8), Color::Hex(0x1d1240), Color::Hex(0x120a2c), Color::White(),
-          Color::Hex(0xffc83d), Color::Hex(0x2b1d5c), Color::Hex(0x3b2a7a), Color::Hex(0xffc83d)};
+  const ThemePalette& p = Palette(themeId);
+  return {p.counter.rim, p.counter.pill,    p.counter.shadow, p.counter.number,
+          p.primary,     p.onPrimary,       p.counter.barTrack, p.primary};
 }
 
 struct Shape {

@@ -8,6 +8,7 @@
 #include "game/outcome/HeartShape.h"
 #include "game/play/classic/TimeFormat.h"
 #include "game/shell/DialogLook.h"
+#include "game/shell/ThemePalette.h"
 #include "game/state/GameCommon.h"
 
 namespace game {
@@ -49,7 +50,7 @@ RelifePanel& AddRelifePanel(engine::Node& parent, engine::Vec2 position, int the
   counter.rect().sizeDelta = kSize;
   // A pill behind the number, the heart overlapping its left end.
   AddRoundedBox(counter, "Pill", {18.0f, 0.0f}, {kSize.x - 36.0f, 72.0f}, 36.0f,
-                themeId == 1 ? engine::Color::White() : engine::Color::Hex(0x2b1d5c));
+                Palette(themeId).chip);
 
   auto& panel = counter.AddComponent<RelifePanel>();
   panel.heartImg = &AddHeartShape(counter, "Heart", {-kSize.x / 2 + 44.0f, 0.0f}, 88.0f, panel.redHeart);
@@ -61,7 +62,7 @@ RelifePanel& AddRelifePanel(engine::Node& parent, engine::Vec2 position, int the
   text.fontSize = 44;
   text.bold = true;
   text.wrap = false;
-  text.color = themeId == 1 ? engine::Color::Hex(0x1f3b4d) : engine::Color::White();
+  text.color = Palette(themeId).onChip;
   text.raycastTarget = false;
   panel.relifeTime = &text;
 

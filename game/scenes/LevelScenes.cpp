@@ -46,6 +46,7 @@
 #include "game/state/GameCommon.h"
 #include "game/shell/ScreenParts.h"
 #include "game/shell/ScreenCanvas.h"
+#include "game/shell/ThemePalette.h"
 
 namespace game {
 namespace {
@@ -60,12 +61,8 @@ struct LevelLook {
 };
 
 LevelLook LookFor(int themeId) {
-  if (themeId == 1) {
-    return {engine::Color::Hex(0xdff3ef), engine::Color::Hex(0xffffff), engine::Color::Hex(0x1f3b4d),
-            engine::Color::Hex(0x1f3b4d), engine::Color::Hex(0xff7f66), engine::Color::Hex(0xffffff)};
-  }
-  return {engine::Color::Hex(0x3b2a7a), engine::Color::Hex(0xfff8ec), engine::Color::Hex(0x2b1d5c),
-          engine::Color::White(), engine::Color::Hex(0xffc83d), engine::Color::Hex(0x2b1d5c)};
+  const ThemePalette& p = Palette(themeId);
+  return {p.background, p.card, p.ink, p.onBackground, p.primary, p.chip};
 }
 
 // The question's own frame is 725 units wide; it is drawn at 940 canvas units (the content is

@@ -10,12 +10,13 @@
 #include "game/shell/DialogLook.h"
 #include "game/shell/ScreenCanvas.h"
 #include "game/shell/ScreenParts.h"
+#include "game/shell/ThemePalette.h"
 
 namespace game {
 
 ScreenLook ScreenLook::ForTheme(int themeId) {
-  if (themeId == 1) return {engine::Color::Hex(0xdff3ef), engine::Color::Hex(0x1f3b4d)};
-  return {engine::Color::Hex(0x3b2a7a), engine::Color::White()};
+  const ThemePalette& p = Palette(themeId);
+  return {p.background, p.onBackground};
 }
 
 engine::Node& AddCollectionCanvas(engine::Scene& scene, const std::string& title, int themeId) {

@@ -43,6 +43,7 @@
 #include "game/shell/StartAnim_theme2.h"
 #include "game/shell/StartGame.h"
 #include "game/shell/ThemeBtn.h"
+#include "game/shell/ThemePalette.h"
 #include "game/shell/ThemePanel.h"
 #include "game/state/GameCommon.h"
 #include "game/shell/ScreenParts.h"
@@ -90,10 +91,8 @@ struct StartLook {
 };
 
 StartLook LookFor(int themeId) {
-  if (themeId == 1) {
-    return {engine::Color::White(), engine::Color::Hex(0xaa3828), engine::Color::Hex(0x1f3b4d)};
-  }
-  return {engine::Color::Hex(0x2b1d5c), engine::Color::Hex(0xffe9a0), engine::Color::White()};
+  const ThemePalette& p = Palette(themeId);
+  return {p.onPrimary, p.primaryOutline, p.onBackground};
 }
 
 std::string Art(int themeId, const std::string& name) { return "start/" + std::to_string(themeId) + "/" + name; }

@@ -1,4 +1,5 @@
 #include "game/shell/DialogLook.h"
+#include "game/shell/ThemePalette.h"
 
 #include <algorithm>
 
@@ -65,15 +66,8 @@ engine::Node& AddRoundedBox(engine::Node& parent, const std::string& name, engin
 }
 
 DialogLook DialogLook::ForTheme(int themeId) {
-  using engine::Color;
-  if (themeId == 1) {
-    return {Color::Hex(0xffffff), Color::Hex(0x9cc9c0), Color::Hex(0x2bb3a3), Color::White(),
-            Color::Hex(0x1f3b4d), Color::Hex(0xff7f66), Color::White(),   Color::Hex(0x5b8fa8),
-            Color::White()};
-  }
-  return {Color::Hex(0xfff8ec), Color::Hex(0x1d1240), Color::Hex(0x6c4fd8), Color::White(),
-          Color::Hex(0x2b1d5c), Color::Hex(0xffc83d), Color::Hex(0x2b1d5c), Color::Hex(0x7a63c9),
-          Color::White()};
+  const ThemePalette& p = Palette(themeId);
+  return {p.card, p.cardShadow, p.accent, p.onAccent, p.ink, p.primary, p.onPrimary, p.secondary, p.onSecondary};
 }
 
 void PaintRoundedBox(engine::Node& box, engine::Color color) {

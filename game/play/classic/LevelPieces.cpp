@@ -11,6 +11,7 @@
 #include "game/play/classic/bravo.h"
 #include "game/shell/ButtonAnim.h"
 #include "game/shell/ScreenParts.h"
+#include "game/shell/ThemePalette.h"
 
 namespace game {
 namespace {
@@ -25,8 +26,9 @@ struct PieceTheme {
 };
 
 PieceTheme ThemeOf(int themeId) {
-  if (themeId == 1) return {"_1", engine::Color::Hex(0x27305e), kOptionSize.y + 10, 5};
-  return {"_0", engine::Color::White(), kOptionSize.y, 0};
+  const engine::Color label = Palette(themeId).optionText;
+  if (themeId == 1) return {"_1", label, kOptionSize.y + 10, 5};
+  return {"_0", label, kOptionSize.y, 0};
 }
 
 // In both looks the face's centre is 5 units above the rect's (a lip or a shadow below it).

@@ -15,6 +15,7 @@
 #include "game/shell/DialogLook.h"
 #include "game/shell/Panel.h"
 #include "game/shell/ScreenParts.h"
+#include "game/shell/ThemePalette.h"
 
 namespace game {
 namespace {
@@ -42,20 +43,8 @@ engine::Color Scaled(engine::Color c, float factor) { return {c.r * factor, c.g 
 
 RollLook RollLookFor(int themeId) {
   const DialogLook dialog = DialogLook::ForTheme(themeId);
-  if (themeId == 1) {
-    return {dialog,
-            dialog.ribbon,
-            engine::Color::Hex(0x1f3b4d),
-            Scaled(dialog.ribbon, 0.7f),
-            engine::Color::Hex(0xfff3b0),
-            dialog.primary};
-  }
-  return {dialog,
-          dialog.ribbon,
-          engine::Color::Hex(0x1d1240),
-          Scaled(dialog.ribbon, 0.6f),
-          engine::Color::Hex(0xffe27a),
-          engine::Color::Hex(0xff5a7a)};
+  const ThemePalette::Roll& roll = Palette(themeId).roll;
+  return {dialog, dialog.ribbon, roll.window, Scaled(dialog.ribbon, roll.bulbOffShade), roll.bulbOn, roll.newTag};
 }
 
 /// A row of bulbs along the top and bottom edges of the frame: `parity` picks every other one.

@@ -27,6 +27,7 @@
 #include "game/shell/DialogLook.h"
 #include "game/shell/PanelManager.h"
 #include "game/shell/ShoppingPanel.h"
+#include "game/shell/ThemePalette.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
 #include "game/state/TolerantDate.h"
@@ -181,7 +182,7 @@ SkillOption& AddSkillOption(engine::Node& parent, const std::string& name, engin
   row.rect().sizeDelta = {width, kRowHeight};
   auto& option = row.AddComponent<SkillOption>();
   option.usedSpr = kUsedPlate;
-  option.unusedSpr = themeId == 1 ? engine::Color::Hex(0xe3f4f1) : engine::Color::Hex(0xebe5ff);
+  option.unusedSpr = Palette(themeId).rowTint;
   option.type = &AddRoundedBox(row, "Type", {0.0f, 0.0f}, {width, kRowHeight}, 40.0f, engine::Color::White());
   const float left = -width / 2.0f;
   option.qulityImg = &AddRoundedBox(row, "Quality", {left + 100.0f, 0.0f}, {160.0f, 160.0f}, 30.0f, look.ribbon);

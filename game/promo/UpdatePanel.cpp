@@ -100,13 +100,17 @@ void UpdatePanel::Open() {
 void UpdatePanel::OnClickUpdate() {
   AudioManager::Play(&AudioManager::click);
   if (manifest) AndroidUtil::JumpToGoolge(manifest->update.NewAppID);
-  if (paneltype == 0) Close();
+  CloseNotice();
 }
 
 void UpdatePanel::Close() {
+  AudioManager::Play(&AudioManager::click);
+  CloseNotice();
+}
+
+void UpdatePanel::CloseNotice() {
   // A blocking notice has no way out.
   if (paneltype != 0 || !PanelManager::single) return;
-  AudioManager::Play(&AudioManager::click);
   PanelManager::single->CloseUpdataPanel(kOpenTime, [then = std::move(afterClose_)] {
     isNeedRemind = false;
     updatejson.clear();

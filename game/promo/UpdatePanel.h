@@ -64,6 +64,8 @@ class UpdatePanel : public Dialog<UpdatePanel, PanelId::updatePanel> {
   /// The panel's start-up steps: parse the manifest, decide, read the count.
   void ReadManifest();
   void Open();
+  /// Closes a dismissible notice; then the daily reward.
+  void CloseNotice();
 
   std::function<void()> afterClose_;
   std::vector<engine::Subscription> clicks_;

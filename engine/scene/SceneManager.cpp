@@ -65,7 +65,14 @@ void SceneManager::LoadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   ManagerState& s = State();
-  if (!IsRegistered(name)) Log::Error("scene \"" + name + "\" is not registered; register it before loading it");
+  if (!IsRegistered(name)) {
+    // An empty scene in place of a misspelt one would leave the player on a blank screen.
+    Log::Error("scene \"" + name + "\" is not registered; nothing is loaded (register it before loading it)");
+    auto skipped = std::make_shared<AsyncOperation>();
+    skipped->sceneName = name;
+    skipped->isDone = true;
+    return skipped;
+  }
   if (s.pending && !s.pending->op->isDone) {
     Log::Warning("scene \"" + s.pending->op->sceneName + "\" was still loading; \"" + name + "\" replaces it");
   }

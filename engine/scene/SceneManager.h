@@ -30,6 +30,8 @@ class SceneManager {
   static std::vector<std::string> RegisteredNames();
 
   /// Replaces the active scene at this frame's scene-change point.
+  /// Loads and activates `name` at the frame's scene-change step. An unregistered name is logged and
+  /// skipped: the active scene stays, and the returned operation is done without a scene.
   static void LoadScene(const std::string& name);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
 

@@ -69,7 +69,14 @@ void CutAnim::LoadScene_Profile() { LoadScene(ThemeSceneName(scenes::kProfile));
 void CutAnim::LoadScene_Expert() { LoadScene(ThemeSceneName(scenes::kExpert)); }
 void CutAnim::LoadScene_DailyTrivia() { LoadScene(ThemeSceneName(scenes::kTrivia)); }
 void CutAnim::LoadScene_DailyChallenge() { LoadScene(ThemeSceneName(scenes::kDailyGame)); }
-void CutAnim::LoadScene(const std::string& scenename) { StartSequence(EndAnim(scenename)); }
+void CutAnim::LoadScene(const std::string& scenename) {
+  // The switcher would close over the screen and never open again on a scene that cannot load.
+  if (!engine::SceneManager::IsRegistered(scenename)) {
+    engine::Log::Error("no scene \"" + scenename + "\" to change to; the screen stays");
+    return;
+  }
+  StartSequence(EndAnim(scenename));
+}
 void CutAnim::LoadLastScene() {
   // Before the first change there is nowhere to go back to; an empty name would load a blank scene.
   if (lastScene.empty()) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
@@ -123,6 +124,27 @@ TEST_F(LifecycleTest, AsyncLoadHoldsActivationUntilAllowed) {
   EXPECT_FLOAT_EQ(op->progress, 1.0f);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Next");
   EXPECT_EQ(journal, (std::vector<std::string>{"n.Awake", "n.OnEnable"}));
+}
+
+// A misspelt scene name once activated an empty scene; now it is logged and the screen stays, and a
+// load already on its way is not replaced by it.
+TEST_F(LifecycleTest, AnUnregisteredSceneIsLoggedAndSkipped) {
+  SceneManager::Register("Boot", [](Scene& s) { s.root().AddChild("b"); });
+  SceneManager::Register("Next", [](Scene&) {});
+  SceneManager::LoadScene("Boot");
+  Engine::Tick(0.016f);
+  auto next = SceneManager::LoadSceneAsync("Next");
+  LogCapture log;
+  auto op = SceneManager::LoadSceneAsync("Nowhere");
+  EXPECT_TRUE(op->isDone);
+  EXPECT_TRUE(log.Contains("\"Nowhere\" is not registered"));
+  SceneManager::LoadScene("Nowhere");
+  for (int i = 0; i < 3; ++i) Engine::Tick(0.016f);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Boot");
+  EXPECT_NE(SceneManager::FindNode("b"), nullptr);
+  next->allowSceneActivation = true;
+  Engine::Tick(0.016f);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Next") << "the load on its way still lands";
 }
 
 TEST_F(LifecycleTest, PathLookupAndHandlesOfDeadNodes) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
@@ -179,12 +180,21 @@ TEST_F(CutAnimTest, OperationsPickTheSceneOfTheThemeAndThePlay) {
   }
 }
 
-TEST_F(CutAnimTest, ANamedSceneIsLoadedUnderItsOwnNameEvenWhenItDoesNotExist) {
+TEST_F(CutAnimTest, AnUnregisteredSceneNameIsLoggedAndTheScreenStays) {
   MPlayerPrefs::SetInt("ThemeType", 1);
   Boot("Start2");
-  Change([](CutAnim& c) { c.LoadScene("Nowhere"); });
-  EXPECT_EQ(SceneManager::ActiveSceneName(), "Nowhere");
-  EXPECT_EQ(cut().lastScene, "Start2");
+  engine::LogCapture log;
+  started.clear();
+  cut().LoadScene("Nowhere");
+  bool maskSeen = false;
+  for (int i = 0; i < 120; ++i) {
+    Frames(1);
+    maskSeen = maskSeen || MaskShown();
+  }
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Start2");
+  EXPECT_FALSE(maskSeen) << "the switcher never closes over a scene that cannot load";
+  EXPECT_TRUE(started.empty());
+  EXPECT_TRUE(log.Contains("Nowhere"));
 }
 
 TEST_F(CutAnimTest, TheFirstSceneAfterBootMovesNothingAndNeverShowsTheMask) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/i18n/LanguageService.h"
@@ -63,6 +64,8 @@ class PauseHomeTest : public PausePanelTest, public ::testing::WithParamInterfac
 TEST_P(PauseHomeTest, HomeButtonLeavesForTheStartScreenOfThePlay) {
   game::MPlayerPrefs::SetInt("ThemeType", 0);
   LoadLevel(GetParam().scene, GetParam().level);
+  // The switcher only changes to scenes that exist: the start screen is a bare stand-in here.
+  engine::SceneManager::Register(GetParam().startScreen, [](engine::Scene&) {});
   std::vector<std::string> targets;
   engine::Subscription sub = game::CutAnim::onEndAnimStart.Subscribe([&](const std::string& s) { targets.push_back(s); });
   manager->OpenPausePanel();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "RenderFixture.h"
 #include "engine/render/ScreenMapping.h"
 #include "engine/ui/Image.h"
@@ -180,6 +182,9 @@ struct FillCase {
   SDL_Point drawn;
   SDL_Point empty;
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 class FillTest : public RendererTest, public ::testing::WithParamInterface<FillCase> {};
 

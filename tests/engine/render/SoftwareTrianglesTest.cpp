@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using engine::SoftwareTriangles;
 
 namespace {
@@ -27,6 +29,9 @@ struct SplitCase {
   int texW, texH;
   size_t minTriangles, maxTriangles;
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class SplitTest : public ::testing::TestWithParam<SplitCase> {};
 

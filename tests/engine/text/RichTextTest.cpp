@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/text/RichText.h"
 
 using namespace engine;
@@ -11,6 +13,9 @@ struct RichCase {
   const char* input;
   std::vector<TextSpan> expected;
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const RichCase& c, std::ostream* os) { *os << c.name; }
 
 const Color kRed = Color::Hex(0xff0000);
 const Color kGreen = Color::Hex(0x00ff00);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "TextFonts.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
@@ -112,6 +114,9 @@ struct NoSpaceCase {
   const char* font;
   const char* text;
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const NoSpaceCase& c, std::ostream* os) { *os << c.name; }
 
 class NoSpaceWrap : public TextLayoutTest, public ::testing::WithParamInterface<NoSpaceCase> {};
 

@@ -17,6 +17,9 @@ struct SwingCase {
   float maxSwing;  // the largest distance from the start value the swing may reach
 };
 
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const SwingCase& c, std::ostream* os) { *os << c.name; }
+
 float PositionX(Node& n) { return n.rect().anchoredPosition.x; }
 
 class Swings : public TweenFixture, public ::testing::WithParamInterface<SwingCase> {};

@@ -22,6 +22,9 @@ struct LoopCase {
   bool active;
 };
 
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
 class Loops : public TweenFixture, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(Loops, PlaceTheValueByLoopAndDirection) {
@@ -79,6 +82,9 @@ struct StopCase {
   float expectedX;
   bool completes;
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class Stopping : public TweenFixture, public ::testing::WithParamInterface<StopCase> {};
 
@@ -188,6 +194,9 @@ struct ClockCase {
   float expectedX;
 };
 
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+
 class Clocks : public TweenFixture, public ::testing::WithParamInterface<ClockCase> {};
 
 TEST_P(Clocks, ScaledTweensFollowTimeScaleAndUnscaledOnesDoNot) {
@@ -247,6 +256,9 @@ struct AwaitCase {
   bool resumesBeforeTheEnd;  // a few frames after the interruption, long before the tween's own end
   TweenEnd end;
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const AwaitCase& c, std::ostream* os) { *os << c.name; }
 
 class Awaited : public TweenFixture, public ::testing::WithParamInterface<AwaitCase> {};
 

@@ -19,6 +19,9 @@ struct TargetCase {
   float end;
 };
 
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+
 Graphic& GraphicOf(Node& n) { return *n.GetComponent<Graphic>(); }
 
 std::vector<TargetCase> Cases() {

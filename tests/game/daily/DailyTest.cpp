@@ -3,6 +3,8 @@
 // check at the end of the intro, paying once per day, with their videos.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +65,9 @@ struct DayCase {
   int n;
   int total;
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const DayCase& c, std::ostream* os) { *os << c.name; }
 
 class DayRule : public ::testing::TestWithParam<DayCase> {
  protected:

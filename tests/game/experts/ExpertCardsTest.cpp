@@ -106,6 +106,9 @@ struct Unlock {
   int raisedSkills;
 };
 
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const Unlock& c, std::ostream* os) { *os << c.name; }
+
 class ExpertUnlockTest : public ExpertUpgradeTest, public ::testing::WithParamInterface<Unlock> {};
 
 TEST_P(ExpertUnlockTest, OneCardNoCoinsAndTheQualitysSkillRaise) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <SDL_ttf.h>
 
 #include <optional>
@@ -227,6 +229,9 @@ struct PictureCase {
   bool fields;
   const char* expected;
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 class PictureChoice : public FollowsLanguage, public ::testing::WithParamInterface<PictureCase> {};
 

@@ -3,6 +3,8 @@
 // entry and is drawn by its own font.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -159,6 +161,9 @@ struct ReloadCase {
   int group;
   const char* expected;
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const ReloadCase& c, std::ostream* os) { *os << c.name; }
 
 class LanguageReload : public LanguagePanelTest, public ::testing::WithParamInterface<ReloadCase> {};
 

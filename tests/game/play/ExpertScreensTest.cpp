@@ -82,6 +82,9 @@ struct UpgradeCase {
   bool toShop;
 };
 
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
+
 class CardUpgrade : public ExpertScreensTest, public ::testing::WithParamInterface<UpgradeCase> {};
 
 TEST_P(CardUpgrade, TakesCardsAndCoinsOrRefuses) {

@@ -4,6 +4,8 @@
 // nothing, so the start-up check goes straight on to the daily reward.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <netinet/in.h>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -236,6 +238,9 @@ struct RuleCase {
   bool shown;
 };
 
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
 class UpdateRules : public UpdateNotice, public ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(UpdateRules, DecideWhetherTheNoticeShows) {
@@ -268,6 +273,9 @@ struct BadServerCase {
   int status;
   std::string body;
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const BadServerCase& c, std::ostream* os) { *os << c.name; }
 
 class BadServers : public UpdateNotice, public ::testing::WithParamInterface<BadServerCase> {};
 

@@ -2,6 +2,8 @@
 // bookkeeping, and where the play button leads in each play, group and purse.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -116,6 +118,9 @@ struct ThemeDefaultCase {
   std::function<void()> prepare;
   int expected;
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const ThemeDefaultCase& c, std::ostream* os) { *os << c.name; }
 
 class ThemeDefault : public ::testing::TestWithParam<ThemeDefaultCase> {
  protected:
@@ -233,6 +238,9 @@ struct DayCase {
   bool counted;
 };
 
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const DayCase& c, std::ostream* os) { *os << c.name; }
+
 class CheckDate : public ::testing::TestWithParam<DayCase> {
  protected:
   void SetUp() override { Store::UseInMemory(); }
@@ -290,6 +298,9 @@ struct PlayCase {
   const char* expectedScene;
   int expectedCoins;
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayButton : public StartScreenTest, public ::testing::WithParamInterface<PlayCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 #include <string>
 
@@ -233,6 +235,9 @@ struct RegenCase {
   int expectedLives;
   int expectedRemainder;  // seconds between the new "RelifeTime" and now
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const RegenCase& c, std::ostream* os) { *os << c.name; }
 
 class LifeRegeneration : public GameCommonTest, public ::testing::WithParamInterface<RegenCase> {};
 

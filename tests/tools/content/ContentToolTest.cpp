@@ -31,6 +31,9 @@ struct BreakCase {
   const char* expected;  // a fragment of the report
 };
 
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
+
 class ContentProblems : public ContentToolTest, public ::testing::WithParamInterface<BreakCase> {};
 
 TEST_P(ContentProblems, AreReportedWithTheirPlace) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +18,9 @@ struct ExpertCase {
   std::function<void(ContentToolTest&)> edit;
   const char* expected;  // a fragment of the report
 };
+
+/// gtest names the failing case by its name instead of a byte dump.
+void PrintTo(const ExpertCase& c, std::ostream* os) { *os << c.name; }
 
 class ExpertProblems : public ContentToolTest, public ::testing::WithParamInterface<ExpertCase> {};
 

@@ -32,6 +32,7 @@ struct RendererState {
   SDL_Surface* target = nullptr;  // offscreen frame of the software fallback
   bool offscreenVideo = false;    // SDL's offscreen video driver was started for the GL path
   void (*finishGl)() = nullptr;   // glFinish of the offscreen GL path
+  bool softwareRaster = false;    // SDL's software renderer draws (its triangles need guarding)
   std::unique_ptr<SpriteCache> sprites;
   std::unique_ptr<TextTextureCache> texts;
   Subscription renderPhase;
@@ -145,6 +146,7 @@ void Close(RendererState& s) {
   s.target = nullptr;
   s.offscreenVideo = false;
   s.finishGl = nullptr;
+  s.softwareRaster = false;
 }
 
 }  // namespace
@@ -161,6 +163,8 @@ bool Renderer::Begin(const RendererConfig& config) {
     Close(s);
     s.config.mode = RenderMode::Headless;
   }
+  SDL_RendererInfo info{};
+  s.softwareRaster = s.renderer && SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   FontRegistry::RegisterPackaged(config.assetsDir);
   CanvasScaler::OnScreenResized(config.width, config.height);
   s.sprites = std::make_unique<SpriteCache>(config.assetsDir, s.renderer);
@@ -208,9 +212,7 @@ void Renderer::DrawFrame() {
   SDL_SetRenderDrawColor(s.renderer, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderSetClipRect(s.renderer, nullptr);
   SDL_RenderClear(s.renderer);
-  SDL_RendererInfo info{};
-  const bool software = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  DrawContext ctx{s.renderer, s.sprites.get(), s.texts.get(), 0, software};
+  DrawContext ctx{s.renderer, s.sprites.get(), s.texts.get(), 0, s.softwareRaster};
   CanvasDrawer::DrawAll(ctx);
   SDL_RenderPresent(s.renderer);
   // Presenting a surface without a window (an EGL pbuffer) does not make the GL draw: without this the

@@ -32,6 +32,7 @@
 #include "game/state/TolerantDate.h"
 #include "tests/game/analytics/RecordingAds.h"
 #include "tests/game/shell/PanelTestScene.h"
+#include "support/VirtualTime.h"
 
 using namespace engine;
 using game::DailyDays;
@@ -39,7 +40,8 @@ using game::MPlayerPrefs;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+using test_support::Frames;
+using test_support::RunFor;
 /// Long enough for either intro to reach its start-up check.
 constexpr double kIntroTime = 5.0;
 
@@ -140,13 +142,6 @@ class DailyScreens : public ::testing::Test {
     SceneManager::LoadScene(name);
     RunFor(kIntroTime);
     ASSERT_EQ(SceneManager::ActiveSceneName(), name);
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Tick(kDt);
-  }
-  static void RunFor(double seconds) {
-    const double until = Time::time + seconds;
-    while (Time::time < until - 1e-9) Frames(1);
   }
   static void Tap(const std::string& path) {
     Node* node = SceneManager::FindNode(path);

@@ -43,6 +43,7 @@
 #include "game/state/TolerantDate.h"
 #include "tests/game/shell/PanelTestScene.h"
 #include "tests/support/TestPaths.h"
+#include "support/VirtualTime.h"
 
 using namespace engine;
 using game::MPlayerPrefs;
@@ -50,7 +51,8 @@ using game::ToggleGroupManager;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+using test_support::Frames;
+using test_support::RunFor;
 constexpr double kIntroTime = 4.0;
 /// Closing, loading and opening of the scene switcher, with room to spare.
 constexpr double kReloadTime = 2.0;
@@ -113,13 +115,6 @@ class LanguagePanelTest : public ::testing::Test {
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->node().activeInHierarchy());
     clips->clear();
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Tick(kDt);
-  }
-  static void RunFor(double seconds) {
-    const double until = Time::time + seconds;
-    while (Time::time < until - 1e-9) Frames(1);
   }
   void Tap(const std::string& pathInPanel) {
     Node* node = panel->node().Find(pathInPanel);

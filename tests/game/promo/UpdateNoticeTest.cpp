@@ -41,13 +41,15 @@
 #include "tests/game/analytics/RecordingServices.h"
 #include "tests/game/shell/PanelTestScene.h"
 #include "tests/game/shell/ShellServiceFakes.h"
+#include "support/VirtualTime.h"
 
 using namespace engine;
 using game::UpdatePanel;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+using test_support::Frames;
+using test_support::RunFor;
 constexpr double kIntroTime = 5.0;
 constexpr const char* kNotice = "Canvas/UpdatePanel";
 constexpr const char* kNewApp = "app.quizzaro.next";
@@ -142,13 +144,6 @@ class UpdateNotice : public ::testing::Test {
     return server.Url("/" + folder);
   }
 
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Tick(kDt);
-  }
-  static void RunFor(double seconds) {
-    const double until = Time::time + seconds;
-    while (Time::time < until - 1e-9) Frames(1);
-  }
   static bool Active(const std::string& path) {
     Node* node = SceneManager::FindNode(path);
     return node && node->activeInHierarchy();

@@ -38,13 +38,15 @@
 #include "game/state/MPlayerPrefs.h"
 #include "tests/game/shell/PanelTestScene.h"
 #include "support/ShopPages.h"
+#include "support/VirtualTime.h"
 
 using namespace engine;
 using game::MPlayerPrefs;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+using test_support::Frames;
+using test_support::RunFor;
 /// Long enough for the intro to have popped the play button in.
 constexpr double kIntroTime = 4.0;
 
@@ -88,13 +90,6 @@ class StartScreenTest : public ::testing::Test {
     SceneManager::LoadScene(first);
     RunFor(kIntroTime);
     ASSERT_EQ(SceneManager::ActiveSceneName(), first);
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Tick(kDt);
-  }
-  static void RunFor(double seconds) {
-    const double until = Time::time + seconds;
-    while (Time::time < until - 1e-9) Frames(1);
   }
   /// Taps the node at `path` of the active scene.
   static void Tap(const std::string& path) {

@@ -29,12 +29,6 @@ const LevelControl* Level() {
 
 }  // namespace
 
-void AdIcon::Awake() { single = this; }
-
-void AdIcon::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void AdIcon::Start() {
   node().rect().localScale = {0.0f, 0.0f};
   growing_ = true;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -19,13 +19,12 @@ class Node;
 
 namespace game {
 
-class AdIcon : public engine::Component {
+class AdIcon : public engine::SceneSingle<AdIcon> {
  public:
   static constexpr float kFrameSeconds = 0.1f;
   static constexpr int kClassicReward = 4;
   static constexpr int kAlternateReward = 13;
 
-  static inline AdIcon* single = nullptr;
   /// A video is there to show; the facade clears it on a dismiss and sets it when one loads.
   static inline bool hasAd = true;
 
@@ -42,10 +41,8 @@ class AdIcon : public engine::Component {
   void SetButton(engine::Button& button);
 
  protected:
-  void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   bool growing_ = true;

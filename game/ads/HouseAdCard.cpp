@@ -62,7 +62,7 @@ CardBase AddCardBase(const std::string& name, const char* textKey, const char* e
 }  // namespace
 
 void HouseAdCard::Awake() {
-  single = this;
+  SceneSingle::Awake();
   // The network's ad covers the app, whose clocks and animations then stand still.
   timeScaleBefore_ = engine::Time::timeScale;
   engine::Time::timeScale = 0.0f;
@@ -71,7 +71,7 @@ void HouseAdCard::Awake() {
 void HouseAdCard::Start() { ShowLeft(); }
 
 void HouseAdCard::OnDestroy() {
-  if (single == this) single = nullptr;
+  SceneSingle::OnDestroy();
   engine::Time::timeScale = timeScaleBefore_;
   // Gone without a close (the run ended): the network still reports the dismiss.
   if (!closed_) {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 
 namespace engine {
 class Button;
@@ -17,11 +17,9 @@ class Text;
 
 namespace game {
 
-class HouseAdCard : public engine::Component {
+class HouseAdCard : public engine::SceneSingle<HouseAdCard> {
  public:
   static constexpr double kVideoSeconds = 5.0;
-  /// The card on screen, if any.
-  static inline HouseAdCard* single = nullptr;
 
   /// Runs once when a video card's countdown has run out.
   std::function<void()> onFinished;

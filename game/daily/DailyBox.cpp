@@ -51,7 +51,7 @@ void GiveCard(const Expert& expert, ExpertItem* view) {
 }  // namespace
 
 void DailyBox::Awake() {
-  single = this;
+  SceneSingle::Awake();
   rewardPlugs_.push_back(AdRewards::Plug(kCoinRewardType, [this] { OnFinishRewardWithCoin(); }));
   rewardPlugs_.push_back(AdRewards::Plug(kCardRewardType, [this] { OnFinishRewardWithCard(); }));
   if (coinAd) clicks_.push_back(coinAd->onClick.Subscribe([this] { WatchADS_Coin(); }));
@@ -61,10 +61,6 @@ void DailyBox::Awake() {
   }
   node().rect().localScale = {0.0f, 0.0f};
   node().SetActive(false);
-}
-
-void DailyBox::OnDestroy() {
-  if (single == this) single = nullptr;
 }
 
 bool DailyBox::isDayPass() {

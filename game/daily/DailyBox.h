@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "engine/seq/Sequence.h"
 #include "engine/tween/Tween.h"
 
@@ -23,13 +23,11 @@ namespace game {
 class ButtonColor;
 class ExpertItem;
 
-class DailyBox : public engine::Component {
+class DailyBox : public engine::SceneSingle<DailyBox> {
  public:
   static constexpr int kCoinRewardType = 2;
   static constexpr int kCardRewardType = 3;
   static constexpr int kDailyCoin = 30;
-
-  static inline DailyBox* single = nullptr;
 
   /// The gift box parts, as in the pass box: body, lid with its closed and open pictures, rays, shadow.
   engine::Node* box = nullptr;
@@ -85,7 +83,6 @@ class DailyBox : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
  private:

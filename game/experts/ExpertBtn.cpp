@@ -21,12 +21,6 @@ constexpr engine::Vec2 kArrowTo{150.0f, 55.0f};
 
 }  // namespace
 
-void ExpertBtn::Awake() { single = this; }
-
-void ExpertBtn::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void ExpertBtn::OnEnable() {
   Check();
   StopSequence("Arrow");

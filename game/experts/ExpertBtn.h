@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "engine/seq/Sequence.h"
 
 namespace engine {
@@ -15,11 +15,9 @@ class Node;
 
 namespace game {
 
-class ExpertBtn : public engine::Component {
+class ExpertBtn : public engine::SceneSingle<ExpertBtn> {
  public:
   static constexpr double kCycle = 2.65;
-
-  static inline ExpertBtn* single = nullptr;
 
   engine::Image* arrow = nullptr;
 
@@ -29,9 +27,7 @@ class ExpertBtn : public engine::Component {
   void SetButton(engine::Button& button);
 
  protected:
-  void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   engine::Sequence ArrowLoop();

@@ -12,12 +12,6 @@
 
 namespace game {
 
-void ExpertItemParent::Awake() { single = this; }
-
-void ExpertItemParent::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void ExpertItemParent::Start() { InitItemList(); }
 
 void ExpertItemParent::InitItemList() {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "engine/ui/PointerHandlers.h"
 #include "game/shell/DialogLook.h"
 
@@ -17,14 +17,12 @@ namespace game {
 class ExpertItem;
 struct Expert;
 
-class ExpertItemParent : public engine::Component, public engine::DragHandler {
+class ExpertItemParent : public engine::SceneSingle<ExpertItemParent>, public engine::DragHandler {
  public:
   static constexpr float kColumnStep = 320.0f;
   static constexpr float kRowStep = 360.0f;
   /// The first row's centre is a row step below the holder's origin: this much of it is above its top.
   static constexpr float kTopGap = 180.0f;
-
-  static inline ExpertItemParent* single = nullptr;
 
   std::vector<ExpertItem*> itemList;
   /// The cells' holder, moved up and down within the viewport (this object).
@@ -40,9 +38,7 @@ class ExpertItemParent : public engine::Component, public engine::DragHandler {
   void OnEndDrag(const engine::PointerEventData& e) override;
 
  protected:
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   float ContentHeight() const;

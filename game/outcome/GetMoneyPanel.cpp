@@ -21,12 +21,8 @@
 namespace game {
 
 void GetMoneyPanel::Awake() {
-  single = this;
+  SceneSingle::Awake();
   PanelCatalogue::RegisterDialog(PanelId::getMoneyPanel, *this);
-}
-
-void GetMoneyPanel::OnDestroy() {
-  if (single == this) single = nullptr;
 }
 
 void GetMoneyPanel::OnEnable() {

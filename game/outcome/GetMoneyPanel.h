@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 
 namespace engine {
 class Button;
@@ -18,12 +18,10 @@ namespace game {
 
 class ButtonColor;
 
-class GetMoneyPanel : public engine::Component {
+class GetMoneyPanel : public engine::SceneSingle<GetMoneyPanel> {
  public:
   static constexpr int kRewardType = 5;
   static constexpr int kRewardCoins = 20;
-
-  static inline GetMoneyPanel* single = nullptr;
 
   /// The video offer's look: grey while no video is ready.
   ButtonColor* videoLook = nullptr;
@@ -46,7 +44,6 @@ class GetMoneyPanel : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   std::vector<engine::Subscription> clicks_;

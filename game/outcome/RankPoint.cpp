@@ -23,12 +23,6 @@ constexpr int kSettlementSteps = 10;
 
 }  // namespace
 
-void RankPoint::Awake() { single = this; }
-
-void RankPoint::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 int RankPoint::PointOnBar(int stored) {
   const int rest = stored % kPointsPerRank;
   return rest == 0 && stored > 0 ? kPointsPerRank : rest;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "engine/seq/Sequence.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ class Text;
 
 namespace game {
 
-class RankPoint : public engine::Component {
+class RankPoint : public engine::SceneSingle<RankPoint> {
  public:
   static constexpr int kPointsPerRank = 10;
   static constexpr int kRankUpEnergy = 10;
@@ -26,8 +26,6 @@ class RankPoint : public engine::Component {
   static constexpr double kCountStep = 0.1;
   static constexpr double kHideAfter = 2.5;
   static constexpr double kResetAfter = 1.75;
-
-  static inline RankPoint* single = nullptr;
 
   std::string category;
   /// Points per rank shown as the denominator; the fill always uses tenths.
@@ -56,8 +54,6 @@ class RankPoint : public engine::Component {
   static int PointOnBar(int stored);
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
 
  private:
   engine::Sequence Settlement(int seconds);

@@ -27,7 +27,7 @@
 namespace game {
 
 void SuccessPanel::Awake() {
-  single = this;
+  SceneSingle::Awake();
   threeBoxes = UITest::id() == 1;
   if (flagImg) bannerWidth_ = flagImg->rect().sizeDelta.x;
   for (engine::Button* home : homeButtons) clicks_.push_back(home->onClick.Subscribe([this] { BackToHome(); }));
@@ -45,10 +45,6 @@ void SuccessPanel::Awake() {
 }
 
 void SuccessPanel::OnDisable() { tweenHikari.Kill(); }
-
-void SuccessPanel::OnDestroy() {
-  if (single == this) single = nullptr;
-}
 
 bool SuccessPanel::isShowing() const { return node().activeSelf(); }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 
@@ -32,9 +32,8 @@ using CoinMultiplierButton = coinbtnTest;
 class PassBoxGroup;
 class Salute;
 
-class SuccessPanel : public engine::Component {
+class SuccessPanel : public engine::SceneSingle<SuccessPanel> {
  public:
-  static inline SuccessPanel* single = nullptr;
   static constexpr int kLevelCoins = 10;
   static constexpr double kUpdateRewardDelay = 2.0;
   static constexpr double kShowProgressDelay = 4.0;
@@ -105,7 +104,6 @@ class SuccessPanel : public engine::Component {
  protected:
   void Awake() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   void SetBannerFill(float fill);

@@ -69,16 +69,12 @@ void LayOutRow(const std::vector<engine::CanvasGroup*>& items, float width) {
 }  // namespace
 
 void UpgradePanel::Awake() {
-  single = this;
+  SceneSingle::Awake();
   Init();
   node().SetActive(false);
 }
 
 void UpgradePanel::Start() {}
-
-void UpgradePanel::OnDestroy() {
-  if (single == this) single = nullptr;
-}
 
 bool UpgradePanel::isShowing() const { return node().activeInHierarchy(); }
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "engine/seq/Sequence.h"
 #include "game/profile/PlayerLevelManager.h"
 
@@ -24,13 +24,11 @@ namespace game {
 
 class ExpertItem;
 
-class UpgradePanel : public engine::Component {
+class UpgradePanel : public engine::SceneSingle<UpgradePanel> {
  public:
   static constexpr double kTapAfter = 1.5;
   static constexpr float kItemStep = 0.15f;
   static constexpr float kItemFade = 0.4f;
-
-  static inline UpgradePanel* single = nullptr;
 
   engine::Node* levelIcon = nullptr;
   /// Where the badge rests after and before the animation (position and scale).
@@ -69,7 +67,6 @@ class UpgradePanel : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   engine::Sequence IconUpgrade();

@@ -14,14 +14,10 @@
 namespace game {
 
 void NQuestPanel::Awake() {
-  single = this;
+  SceneSingle::Awake();
   if (showBtn) clicks_.push_back(showBtn->onClick.Subscribe([this] { ShowAnswer(); }));
   if (hideBtn) clicks_.push_back(hideBtn->onClick.Subscribe([this] { HideShowAnswer(); }));
   PanelCatalogue::RegisterDialog(PanelId::nquestPanel, *this);
-}
-
-void NQuestPanel::OnDestroy() {
-  if (single == this) single = nullptr;
 }
 
 void NQuestPanel::OnDisable() { HideMarks(); }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "game/content/QuestionRecord.h"
 
 namespace engine {
@@ -19,11 +19,9 @@ class Text;
 
 namespace game {
 
-class NQuestPanel : public engine::Component {
+class NQuestPanel : public engine::SceneSingle<NQuestPanel> {
  public:
   static constexpr float kOpenTime = 0.3f;
-
-  static inline NQuestPanel* single = nullptr;
 
   engine::Text* QuestionText = nullptr;
   std::array<engine::Text*, 4> OptionsList{};
@@ -48,7 +46,6 @@ class NQuestPanel : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
   void OnDisable() override;
 
  private:

@@ -28,18 +28,12 @@ std::string ProfileHead::ReadPortrait(const std::string& fallback) {
   return MPlayerPrefs::GetString(key);
 }
 
-void ProfileHead::Awake() { single = this; }
-
 void ProfileHead::Start() {
   SplitCategories();
   ShowNextRise();
   ShowFame();
   ShowPortrait();
   drawn_ = true;
-}
-
-void ProfileHead::OnDestroy() {
-  if (single == this) single = nullptr;
 }
 
 void ProfileHead::OnEnable() {

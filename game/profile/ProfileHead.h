@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 
 namespace engine {
 class Button;
@@ -18,11 +18,9 @@ class Text;
 
 namespace game {
 
-class ProfileHead : public engine::Component {
+class ProfileHead : public engine::SceneSingle<ProfileHead> {
  public:
   static constexpr const char* kPortraitKey = "{0}_ProfileExpert";
-
-  static inline ProfileHead* single = nullptr;
 
   engine::Text* expertName = nullptr;
   engine::Image* headpic = nullptr;
@@ -49,11 +47,9 @@ class ProfileHead : public engine::Component {
   void SetHeadButton(engine::Button& button);
 
  protected:
-  void Awake() override;
   /// Everything is drawn once the builder has wired the parts; each later showing re-reads the portrait.
   void Start() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   void SplitCategories();

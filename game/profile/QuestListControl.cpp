@@ -39,12 +39,8 @@ std::u32string Fold(const std::string& text) {
 }  // namespace
 
 void QuestListControl::Awake() {
-  single = this;
+  SceneSingle::Awake();
   node().SetActive(false);
-}
-
-void QuestListControl::OnDestroy() {
-  if (single == this) single = nullptr;
 }
 
 bool QuestListControl::ContainsIgnoringCase(const std::string& text, const std::string& key) {

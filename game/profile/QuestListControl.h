@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "game/content/QuestionRecord.h"
 
 namespace engine {
@@ -17,12 +17,10 @@ namespace game {
 
 class QuestList;
 
-class QuestListControl : public engine::Component {
+class QuestListControl : public engine::SceneSingle<QuestListControl> {
  public:
   static constexpr const char* rightstate = "RIGHT_LIST";
   static constexpr const char* wrongstate = "WRONG_LIST";
-
-  static inline QuestListControl* single = nullptr;
 
   QuestList* TotalList = nullptr;
   QuestList* SearchList = nullptr;
@@ -56,7 +54,6 @@ class QuestListControl : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   /// Shows `on` alone.

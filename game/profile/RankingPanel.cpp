@@ -27,12 +27,8 @@ RankItem* ItemOf(engine::Node* row) { return row ? row->GetComponent<RankItem>()
 }  // namespace
 
 void RankingPanel::Awake() {
-  single = this;
+  SceneSingle::Awake();
   if (NewGameControl::single && NewGameControl::single->isCategoryMode) node().SetActive(false);
-}
-
-void RankingPanel::OnDestroy() {
-  if (single == this) single = nullptr;
 }
 
 void RankingPanel::OnDisable() {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "engine/seq/Sequence.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ namespace game {
 
 class RankItem;
 
-class RankingPanel : public engine::Component {
+class RankingPanel : public engine::SceneSingle<RankingPanel> {
  public:
   static constexpr float kRowHeight = 135.0f;
   /// Rows above the player's in the window: the player's row is the third.
@@ -31,7 +31,6 @@ class RankingPanel : public engine::Component {
   static constexpr float kLift = 1.2f;
   static constexpr float kLiftTime = 0.3f;
 
-  static inline RankingPanel* single = nullptr;
   /// The position shown for the player and the one the strip scrolls to (both 1-based); they
   /// outlive the strip within a run.
   static inline int nowRankIndex = 3;
@@ -68,7 +67,6 @@ class RankingPanel : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
   void LateUpdate() override;
   void OnDisable() override;
 

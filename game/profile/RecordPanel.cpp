@@ -15,12 +15,8 @@
 namespace game {
 
 void RecordPanel::Awake() {
-  single = this;
+  SceneSingle::Awake();
   PanelCatalogue::RegisterDialog(PanelId::recordPanel, *this);
-}
-
-void RecordPanel::OnDestroy() {
-  if (single == this) single = nullptr;
 }
 
 void RecordPanel::SetCloseButton(engine::Button& close) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 
 namespace engine {
 class Button;
@@ -17,13 +17,11 @@ namespace game {
 
 class RecordItem;
 
-class RecordPanel : public engine::Component {
+class RecordPanel : public engine::SceneSingle<RecordPanel> {
  public:
   static constexpr float kOpenTime = 0.3f;
   /// Up to this many minutes the play time is told in minutes, beyond it in hours.
   static constexpr float kMinutesShown = 120.0f;
-
-  static inline RecordPanel* single = nullptr;
 
   RecordItem* GameDuration = nullptr;
   RecordItem* PlayingDays = nullptr;
@@ -49,7 +47,6 @@ class RecordPanel : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
   /// Fills every row.
   void OnEnable() override;
 

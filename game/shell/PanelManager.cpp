@@ -49,12 +49,6 @@ void PlaceDirectlyBefore(engine::Node& node, const engine::Node& anchor) {
 
 }  // namespace
 
-void PanelManager::Awake() { single = this; }
-
-void PanelManager::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void PanelManager::Update() {
   if (engine::Input::backKeyDown()) Back();
 }

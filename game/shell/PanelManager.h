@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/tween/Tween.h"
 #include "game/shell/Panel.h"
@@ -21,7 +21,7 @@ namespace game {
 
 class LevelControl;
 
-class PanelManager : public engine::Component {
+class PanelManager : public engine::SceneSingle<PanelManager> {
  public:
   using Action = std::function<void()>;
 
@@ -31,8 +31,6 @@ class PanelManager : public engine::Component {
   static constexpr float kSubMaskAlpha = 0.65f;
   /// The wait before the panel under a closed sub-panel grows back.
   static constexpr float kGrowBackDelay = 0.2f;
-
-  static inline PanelManager* single = nullptr;
 
   /// Full-screen black image behind the panels; hidden while no panel needs it.
   engine::Image* mask = nullptr;
@@ -124,8 +122,6 @@ class PanelManager : public engine::Component {
   }
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
 

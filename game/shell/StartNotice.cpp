@@ -21,16 +21,10 @@ std::string StartNotice::NoClassicQuestions() {
       "Classic questions are in English, Spanish, German, Portuguese and French. Pick one of them in Settings to play.");
 }
 
-void StartNotice::Awake() { single = this; }
-
 void StartNotice::Start() {
   if (pending_.empty()) return;
   Show(pending_);
   pending_.clear();
-}
-
-void StartNotice::OnDestroy() {
-  if (single == this) single = nullptr;
 }
 
 void StartNotice::Show(const std::string& text) {

@@ -5,15 +5,14 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 
 namespace game {
 
 class HintObject;
 
-class StartNotice : public engine::Component {
+class StartNotice : public engine::SceneSingle<StartNotice> {
  public:
-  static inline StartNotice* single = nullptr;
   static constexpr float kSeconds = 3.5f;
   HintObject* toast = nullptr;
 
@@ -23,9 +22,7 @@ class StartNotice : public engine::Component {
   static std::string NoClassicQuestions();
 
  protected:
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void Show(const std::string& text);

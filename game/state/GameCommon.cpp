@@ -202,15 +202,11 @@ void GameCommon::UpdateLoginDays() {
 }
 
 void GameCommon::Awake() {
-  single = this;
+  SceneSingle::Awake();
   CountRelifeTime();
 }
 
 void GameCommon::Update() { RegenerateLives(); }
-
-void GameCommon::OnDestroy() {
-  if (single == this) single = nullptr;
-}
 
 void GameCommon::RegenerateLives() {
   const int r = relife();

@@ -7,15 +7,13 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "game/state/LanguageNames.h"
 
 namespace game {
 
-class GameCommon : public engine::Component {
+class GameCommon : public engine::SceneSingle<GameCommon> {
  public:
-  /// The instance created last (each scene brings its own).
-  static inline GameCommon* single = nullptr;
   /// Every name "Language" may hold; the first five are the question languages.
   static const std::array<std::string, 17> languageList;
   static constexpr size_t kQuestionLanguages = kQuestionLanguageCount;
@@ -92,7 +90,6 @@ class GameCommon : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void RegenerateLives();

@@ -23,7 +23,7 @@
 namespace game {
 
 void NewSuccessPanel::Awake() {
-  single = this;
+  SceneSingle::Awake();
   node().rect().localScale = {1.0f, 1.0f};
   node().rect().anchoredPosition = {0.0f, 0.0f};
   if (ADButton) adClick_ = ADButton->onClick.Subscribe([this] { WatchAds_WithCoin20(); });
@@ -37,10 +37,6 @@ void NewSuccessPanel::Awake() {
   SetButtonsShown(false, false);
   if (smallBox) smallBox->node().SetActive(true);
   node().SetActive(false);
-}
-
-void NewSuccessPanel::OnDestroy() {
-  if (single == this) single = nullptr;
 }
 
 bool NewSuccessPanel::isShowing() const { return node().activeSelf(); }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
@@ -26,9 +26,8 @@ class RankingPanel;
 class NextBtn;
 class Salute;
 
-class NewSuccessPanel : public engine::Component {
+class NewSuccessPanel : public engine::SceneSingle<NewSuccessPanel> {
  public:
-  static inline NewSuccessPanel* single = nullptr;
   static constexpr int kVideoCoins = 20;
   /// The reward type of its video: kVideoCoins coins.
   static constexpr int kVideoRewardType = 6;
@@ -71,7 +70,6 @@ class NewSuccessPanel : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void SetButtonsShown(bool ad, bool next);

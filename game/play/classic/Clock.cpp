@@ -22,12 +22,6 @@ constexpr float kWideX = -0.23f;
 
 }  // namespace
 
-void Clock::Awake() { single = this; }
-
-void Clock::OnDestroy() {
-  if (single == this) single = nullptr;
-}
-
 void Clock::Start() {
   const bool classicLevel = GameControl::single && !NewGameControl::single;
   if (classicLevel && CanvasScale::canvasWidth > kWideFactor * kDesignWidth) {

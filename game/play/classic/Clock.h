@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "engine/ui/Text.h"
 #include "engine/tween/Tween.h"
 
@@ -15,10 +15,8 @@ class Text;
 
 namespace game {
 
-class Clock : public engine::Component {
+class Clock : public engine::SceneSingle<Clock> {
  public:
-  static inline Clock* single = nullptr;
-
   /// The number.
   engine::Text* text = nullptr;
   engine::Node* hideSorting = nullptr;
@@ -31,10 +29,8 @@ class Clock : public engine::Component {
   void SetHighSorting() { MoveUnder(highSorting); }
 
  protected:
-  void Awake() override;
   /// On wide canvases of a classic level it moves aside, where the counters leave room.
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void MoveUnder(engine::Node* container);

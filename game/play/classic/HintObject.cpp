@@ -11,12 +11,8 @@ constexpr float kFade = 0.5f;
 }
 
 void HintObject::Awake() {
-  single = this;
+  SceneSingle::Awake();
   node().SetActive(false);
-}
-
-void HintObject::OnDestroy() {
-  if (single == this) single = nullptr;
 }
 
 void HintObject::SetText(const std::string& text) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -14,10 +14,8 @@ class Text;
 
 namespace game {
 
-class HintObject : public engine::Component {
+class HintObject : public engine::SceneSingle<HintObject> {
  public:
-  static inline HintObject* single = nullptr;
-
   engine::Text* hintText = nullptr;
   engine::CanvasGroup* groupCanvas = nullptr;
   /// The running fade.
@@ -31,7 +29,6 @@ class HintObject : public engine::Component {
  protected:
   /// Hidden when created; `single` is set even though it starts hidden.
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   float delay_ = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
@@ -100,6 +101,9 @@ struct Case {
   ScriptStatus status;
   const char* messageFragment;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const Case& c, std::ostream* os) { *os << "script \"" << c.script << "\""; }
 
 class ScriptOutcomeTest : public ScriptRunnerTest, public ::testing::WithParamInterface<Case> {};
 

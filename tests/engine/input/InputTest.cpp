@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ struct GestureCase {
   std::vector<std::pair<PointerPhase, Vec2>> steps;
   std::vector<std::string> expected;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.what; }
 
 class ButtonGesture : public InputTest, public ::testing::WithParamInterface<GestureCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 
@@ -27,6 +29,9 @@ struct EasePoint {
   float t;
   float expected;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const EasePoint& c, std::ostream* os) { *os << "ease " << static_cast<int>(c.ease) << " at t " << c.t; }
 
 class EaseValues : public ::testing::TestWithParam<EasePoint> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
@@ -15,6 +16,9 @@ struct ScaleCase {
   float match;
   Vec2 canvas;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "screen " << c.screen.x << "x" << c.screen.y << " match " << c.match; }
 
 class CanvasScalerTest : public ::testing::TestWithParam<ScaleCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/ui/GridLayoutGroup.h"
@@ -44,6 +45,9 @@ struct AlignCase {
   TextAnchor alignment;
   Vec2 expected;  // top-left of the only child (100 × 50) in the padding-free group
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << "alignment " << static_cast<int>(c.alignment); }
 
 class LinearAlignment : public LayoutGroupTest, public ::testing::WithParamInterface<AlignCase> {};
 

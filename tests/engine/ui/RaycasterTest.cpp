@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
@@ -25,6 +26,9 @@ struct HitCase {
   Vec2 point;
   const char* expected;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.what; }
 
 class RaycasterTest : public ::testing::TestWithParam<HitCase> {};
 

@@ -2,6 +2,7 @@
 // three answered-question lists built from the alternate-play list and the unlocked categories.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,9 @@ struct IndexZeroCase {
   const char* language;
   std::vector<std::string> answered;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const IndexZeroCase& c, std::ostream* os) { *os << c.language << " with " << c.answered.size() << " answered"; }
 
 class QuestDataIndexZero : public QuestDataTest, public ::testing::WithParamInterface<IndexZeroCase> {};
 

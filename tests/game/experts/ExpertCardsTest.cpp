@@ -17,6 +17,9 @@ struct CountKeys {
   const char* total;
 };
 
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const CountKeys& c, std::ostream* os) { *os << c.language; }
+
 class CardCountTest : public ExpertFixture, public ::testing::WithParamInterface<CountKeys> {};
 
 TEST_P(CardCountTest, CountsAreKeptPerLanguage) {
@@ -53,6 +56,9 @@ struct LevelPrice {
   int cards;
   int coins;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const LevelPrice& c, std::ostream* os) { *os << "level " << c.level; }
 
 class LevelPriceTest : public ::testing::TestWithParam<LevelPrice> {};
 

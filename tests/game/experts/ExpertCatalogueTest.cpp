@@ -103,6 +103,9 @@ struct CorruptCard {
   std::string content;
 };
 
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const CorruptCard& c, std::ostream* os) { *os << c.what; }
+
 class CorruptCardTest : public ExpertFixture, public ::testing::WithParamInterface<CorruptCard> {};
 
 TEST_P(CorruptCardTest, IsLeftOutOfTheTableAndRestoredAtTheNextStart) {

@@ -14,6 +14,9 @@ struct Roll {
   int quality;
 };
 
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const Roll& c, std::ostream* os) { *os << "roll " << c.roll; }
+
 class QualityOfRollTest : public ::testing::TestWithParam<Roll> {};
 
 TEST_P(QualityOfRollTest, FallsInTheWeightBand) {

@@ -10,6 +10,9 @@ struct Shape {
   int height;
 };
 
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const Shape& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
 class LevelLayoutTest : public LevelFixture, public ::testing::WithParamInterface<Shape> {
  protected:
   void SetUp() override {

@@ -42,6 +42,9 @@ struct GradeCase {
   bool refill;   // ... shortens the refill time
 };
 
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const GradeCase& c, std::ostream* os) { *os << "level " << c.level << ", fame " << c.fame; }
+
 class ProfileGrade : public ProfileScreenTest, public ::testing::WithParamInterface<GradeCase> {};
 
 TEST_P(ProfileGrade, ShowsTheGradeTheFameAndTheNextRise) {

@@ -99,6 +99,9 @@ struct Rise {
   int cards;      // cards won
 };
 
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const Rise& c, std::ostream* os) { *os << "from level " << c.from; }
+
 class UpgradeRise : public RankAndUpgradeTest, public ::testing::WithParamInterface<Rise> {};
 
 TEST_P(UpgradeRise, FameOverTheThresholdRaisesOneLevelAndPaysTheRowOfTheLevelLeft) {

@@ -1,6 +1,7 @@
 // The player level's tables at their edges and the start-up level taken from the stored fame.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/store/Store.h"
@@ -22,6 +23,9 @@ struct StartUp {
   int stored;  // the level before start-up (-1: absent)
   int level;   // after InitLevel
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const StartUp& c, std::ostream* os) { *os << "fame " << c.fame << ", stored level " << c.stored; }
 
 class InitLevelCase : public PlayerLevelTest, public ::testing::WithParamInterface<StartUp> {};
 

@@ -2,6 +2,7 @@
 // their place and never touch the game's random source, and the strip's climb from the stored place.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -54,6 +55,9 @@ struct FactorCase {
   float low;
   float high;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const FactorCase& c, std::ostream* os) { *os << "level " << c.level; }
 
 class RankFactor : public RankDataTest, public ::testing::WithParamInterface<FactorCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 
 #include "engine/store/Store.h"
 #include "game/profile/RecordData.h"
@@ -24,6 +25,9 @@ struct Counter {
   int32_t (*get)();
   void (*set)(int32_t);
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const Counter& c, std::ostream* os) { *os << c.key; }
 
 class RecordCounter : public RecordDataTest, public ::testing::WithParamInterface<Counter> {};
 

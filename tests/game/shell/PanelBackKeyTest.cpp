@@ -1,6 +1,8 @@
 // The back key in each kind of scene, and the level clock while panels are open.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/shell/PausePanel.h"
 #include "game/shell/QuitPanel.h"
 #include "tests/game/shell/PanelTestScene.h"
@@ -47,6 +49,9 @@ struct LevelScene {
   const char* scene;
   Level level;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const LevelScene& c, std::ostream* os) { *os << c.scene; }
 
 class LevelBackTest : public panel_test::PanelSceneTest, public ::testing::WithParamInterface<LevelScene> {
  protected:
@@ -113,6 +118,9 @@ struct ClockCase {
   bool expertShownUnder;
   bool expectRunning;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.label; }
 
 class ClockResumeTest : public panel_test::PanelSceneTest, public ::testing::WithParamInterface<ClockCase> {};
 

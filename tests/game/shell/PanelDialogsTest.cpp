@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ struct HomeCase {
   Level level;
   const char* startScreen;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const HomeCase& c, std::ostream* os) { *os << c.scene << " to " << c.startScreen; }
 
 class PauseHomeTest : public PausePanelTest, public ::testing::WithParamInterface<HomeCase> {};
 

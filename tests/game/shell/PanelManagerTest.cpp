@@ -1,6 +1,8 @@
 // The panel manager's opens, closes, stacking and mask, with bare dialogs of the catalogue.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/game/shell/PanelTestScene.h"
 
 using game::PanelId;
@@ -91,6 +93,9 @@ struct ReturnCase {
   Size later;  // 0.6 s after the close
 };
 
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.label; }
+
 Size SizeOf(float scale) {
   if (scale <= 0.0f) return Size::Zero;
   return scale >= 0.999f && scale <= 1.001f ? Size::Full : Size::Growing;
@@ -164,6 +169,9 @@ struct IgnoredOpen {
   bool expectSub;
   PanelId expectedHidden;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const IgnoredOpen& c, std::ostream* os) { *os << c.label; }
 
 class IgnoredOpenTest : public panel_test::PanelSceneTest, public ::testing::WithParamInterface<IgnoredOpen> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
@@ -35,6 +37,9 @@ struct CanvasCase {
   float canvasWidth;
   float canvasHeight;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const CanvasCase& c, std::ostream* os) { *os << c.w << "x" << c.h; }
 
 class CanvasScaleTest : public ScreenTest, public ::testing::WithParamInterface<CanvasCase> {};
 
@@ -82,6 +87,9 @@ struct CameraCase {
   float orthographicSize;
 };
 
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.w << "x" << c.h; }
+
 class CameraScriptTest : public ScreenTest, public ::testing::WithParamInterface<CameraCase> {};
 
 TEST_P(CameraScriptTest, DesignWidthAlwaysFits) {
@@ -104,6 +112,9 @@ struct ShiftCase {
   int w, h;
   float buttonsY, optionsY;  // from -600 and -300
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const ShiftCase& c, std::ostream* os) { *os << c.w << "x" << c.h; }
 
 class GameLayoutTest : public ScreenTest, public ::testing::WithParamInterface<ShiftCase> {};
 

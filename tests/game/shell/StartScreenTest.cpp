@@ -2,11 +2,10 @@
 // bookkeeping, and where the play button leads in each play, group and purse.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -147,6 +146,9 @@ struct ThemeSwitchCase {
   int newGameGroup;  // -1: not in the alternate-play experiment
   const char* to;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const ThemeSwitchCase& c, std::ostream* os) { *os << c.from << " (theme " << c.fromTheme << ", group " << c.newGameGroup << ") to " << c.to; }
 
 class ThemeSwitch : public StartScreenTest, public ::testing::WithParamInterface<ThemeSwitchCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "tools/content/GiveawayChecks.h"
@@ -14,6 +15,9 @@ struct EchoCase {
   Answers answers;
   std::optional<std::string> echoed;
 };
+
+/// gtest names the failing case by this instead of a byte dump.
+void PrintTo(const EchoCase& c, std::ostream* os) { *os << "\"" << c.question << "\""; }
 
 class Echoes : public ::testing::TestWithParam<EchoCase> {};
 

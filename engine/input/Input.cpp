@@ -190,6 +190,7 @@ Event<>& Input::AnyKey() { return State().anyKey; }
 Event<const KeyEvent&>& Input::KeyTyped() { return State().keyTyped; }
 bool Input::anyKeyDown() { return State().anyKeyDown; }
 bool Input::backKeyDown() { return State().backKeyDown; }
+void Input::UseBackKey() { State().backKeyDown = false; }
 bool Input::pointerMoved() { return State().pointerMoved; }
 bool Input::pointerPressed() { return !State().presses.empty(); }
 

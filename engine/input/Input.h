@@ -47,6 +47,8 @@ class Input {
   // Per-frame state, valid from the Input phase to the next frame's.
   static bool anyKeyDown();
   static bool backKeyDown();
+  /// Marks this frame's back key as handled: later readers in the frame see no press.
+  static void UseBackKey();
   /// A pressed pointer moved this frame.
   static bool pointerMoved();
   static bool pointerPressed();

@@ -82,6 +82,7 @@ void HouseAdCard::OnDestroy() {
 
 void HouseAdCard::Update() {
   if (engine::Input::backKeyDown()) {
+    engine::Input::UseBackKey();
     Close();
     return;
   }

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/ads/HouseAdCard.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/FailTextAnim.h"
@@ -50,7 +51,8 @@ void PlaceDirectlyBefore(engine::Node& node, const engine::Node& anchor) {
 }  // namespace
 
 void PanelManager::Update() {
-  if (engine::Input::backKeyDown()) Back();
+  // A full-screen ad takes the back key for itself, as an ad activity does on a phone.
+  if (engine::Input::backKeyDown() && !HouseAdCard::single) Back();
 }
 
 void PanelManager::OnApplicationPause(bool paused) {

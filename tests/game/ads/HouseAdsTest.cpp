@@ -15,6 +15,7 @@
 #include "game/ads/HouseAdCard.h"
 #include "game/ads/HouseAdService.h"
 #include "game/ads/HouseBanner.h"
+#include "game/shell/PanelManager.h"
 #include "game/i18n/LanguageService.h"
 #include "game/state/GameCommon.h"
 #include "tests/game/ads/AdScreens.h"
@@ -107,6 +108,8 @@ TEST_F(HouseAdsTest, AVideoClosedEarlyOrBackedOutOfOnlyReportsTheDismiss) {
     Frames(1);
     EXPECT_EQ(heard.events, (std::vector<std::string>{"dismissed", "loaded"})) << "back key " << backKey;
     EXPECT_EQ(Card("HouseVideo"), nullptr);
+    ASSERT_NE(game::PanelManager::single, nullptr);
+    EXPECT_FALSE(game::PanelManager::single->activePanel) << "the key that closed the card reached the level: back key " << backKey;
     Seconds(3.0);
     EXPECT_EQ(GameCommon::totalCoin(), coins);
   }

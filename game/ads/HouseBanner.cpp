@@ -21,7 +21,10 @@ engine::Node& AddHouseBanner() {
   r.sizeDelta = {0.0f, kHeight};
   // Taps on the strip stop there, as they do on a phone's banner view.
   banner.AddComponent<engine::Image>().color = engine::Color::Hex(0xfdf6e3);
-  AddImage(banner, "Edge", "", {0.0f, kHeight / 2.0f - 3.0f}, {1080.0f, 6.0f}, engine::Color::Hex(0x2bb3a3));
+  // The strip's top line runs the whole width, however wide the canvas.
+  auto& edge = AddImage(banner, "Edge", "", {0.0f, -3.0f}, {0.0f, 6.0f}, engine::Color::Hex(0x2bb3a3)).node().rect();
+  edge.anchorMin = {0.0f, 1.0f};
+  edge.anchorMax = {1.0f, 1.0f};
   AddImage(banner, "Coin", "counters/coin_0", {-440.0f, 0.0f}, {100.0f, 100.0f}, engine::Color::White(), true);
   AddText(banner, "Text", LanguageService::GetStringByKey("house_banner_text", "Quizzaro: a new quiz every day!"),
           {40.0f, 0.0f}, {800.0f, 120.0f}, 46, kInk);

@@ -95,6 +95,7 @@ void AddTopBar(LevelScreen& screen, const LevelLook& look, int themeId, bool cla
   engine::Node& canvas = *screen.canvas;
   screen.back = &AddPauseButton(canvas, look);
   PinToTop(screen.back->node());
+  PinToLeft(screen.back->node());
   CoinPanel& coins = AddCoinPanel(canvas, {-220.0f, 860.0f}, themeId);
   PinToTop(coins.node());
   screen.highLayers.push_back(coins.highSorting);

@@ -7,6 +7,7 @@
 namespace game {
 namespace {
 
+constexpr float kHalfWidth = 540.0f;
 constexpr float kHalfHeight = 960.0f;
 
 }  // namespace
@@ -20,14 +21,20 @@ engine::Node& AddScreenCanvas(engine::Scene& scene) {
 
 void PinToTop(engine::Node& node) {
   auto& r = node.rect();
-  r.anchorMin = r.anchorMax = {0.5f, 1.0f};
+  r.anchorMin.y = r.anchorMax.y = 1.0f;
   r.anchoredPosition.y -= kHalfHeight;
 }
 
 void PinToBottom(engine::Node& node) {
   auto& r = node.rect();
-  r.anchorMin = r.anchorMax = {0.5f, 0.0f};
+  r.anchorMin.y = r.anchorMax.y = 0.0f;
   r.anchoredPosition.y += kHalfHeight;
+}
+
+void PinToLeft(engine::Node& node) {
+  auto& r = node.rect();
+  r.anchorMin.x = r.anchorMax.x = 0.0f;
+  r.anchoredPosition.x += kHalfWidth;
 }
 
 }  // namespace game

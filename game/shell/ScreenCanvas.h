@@ -1,6 +1,6 @@
 // The root of every screen: a canvas that fits the design to the screen's shape, and the pins that
 // keep edge furniture (counters, pause, theme and settings buttons) at the screen's real edges when
-// the canvas is taller than the design.
+// the canvas is taller or wider than the design.
 #pragma once
 
 namespace engine {
@@ -16,5 +16,8 @@ engine::Node& AddScreenCanvas(engine::Scene& scene);
 /// edge, keeping its distance from that edge in the 1920-high design.
 void PinToTop(engine::Node& node);
 void PinToBottom(engine::Node& node);
+/// The same for the left edge of a canvas wider than the 1080-wide design (a tablet's): what sits
+/// in the corner stays in the corner instead of drifting inwards onto the counters.
+void PinToLeft(engine::Node& node);
 
 }  // namespace game

@@ -1,7 +1,8 @@
-// The level screens keep their parts apart on every phone shape: nothing overlaps the question card,
+// The level screens keep their parts apart on every phone and tablet shape: nothing overlaps the question card,
 // the answers or the booster band, and everything stays on the canvas.
 #include "LevelFixture.h"
 #include "engine/scene/Scene.h"
+#include "game/shell/CanvasScale.h"
 
 namespace {
 
@@ -25,6 +26,15 @@ class LevelLayoutTest : public LevelFixture, public ::testing::WithParamInterfac
     engine::Renderer::Begin(config);
     GiveList("English", 30);
     GiveBank("Animal", 40);
+    // The app measures its canvas width once, on the first screen; the counters and the clock place
+    // themselves by it. Measure it for this screen shape as the app does.
+    game::CanvasScale::canvasWidth = -1;
+    Open("Game2");
+    Seconds(0.2);
+  }
+  void TearDown() override {
+    game::CanvasScale::canvasWidth = -1;
+    LevelFixture::TearDown();
   }
   static engine::Rect Bounds(const std::string& path) {
     engine::Node* node = engine::SceneManager::FindNode(path);
@@ -34,6 +44,10 @@ class LevelLayoutTest : public LevelFixture, public ::testing::WithParamInterfac
   static void ExpectAbove(const std::string& upper, const std::string& lower) {
     const engine::Rect a = Bounds(upper), b = Bounds(lower);
     EXPECT_GE(a.y, b.y + b.height) << upper << " overlaps " << lower;
+  }
+  static void ExpectLeftOf(const std::string& left, const std::string& right) {
+    const engine::Rect a = Bounds(left), b = Bounds(right);
+    EXPECT_LE(a.x + a.width, b.x) << left << " overlaps " << right;
   }
   static void ExpectOnCanvas(const std::string& path) {
     const engine::Rect r = Bounds(path);
@@ -51,13 +65,17 @@ TEST_P(LevelLayoutTest, PartsStayApartAndOnTheCanvas) {
     ExpectAbove("Canvas/ClockNormal/Clock", "Canvas/QuestionCard");
     ExpectAbove("Canvas/QuestionCard", "Canvas/Options/Option1");
     ExpectAbove("Canvas/Options/Option4", "Canvas/Buttons");
+    // The coin counter sits on its high layer while the roll tour has not ended.
+    const bool coinsHigh = engine::SceneManager::FindNode("Canvas/CoinHigh/CoinPanel") != nullptr;
+    ExpectLeftOf("Canvas/Back", coinsHigh ? "Canvas/CoinHigh/CoinPanel" : "Canvas/CoinNormal/CoinPanel");
     ExpectOnCanvas("Canvas/Back");
     ExpectOnCanvas("Canvas/Buttons");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, LevelLayoutTest,
-                         ::testing::Values(Shape{1080, 1920}, Shape{1080, 2340}, Shape{1440, 3120}, Shape{720, 1280}),
+INSTANTIATE_TEST_SUITE_P(Screens, LevelLayoutTest,
+                         ::testing::Values(Shape{1080, 1920}, Shape{1080, 2340}, Shape{1440, 3120}, Shape{720, 1280},
+                                           Shape{1536, 2048}),
                          [](const auto& shape) {
                            return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
                          });

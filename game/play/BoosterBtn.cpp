@@ -8,6 +8,7 @@
 #include "game/i18n/LanguageService.h"
 #include "game/play/BoosterFace.h"
 #include "game/shell/ButtonColor.h"
+#include "game/tutorial/GuideManager.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,12 @@ void SetActive(engine::Node* node, bool active) {
 }  // namespace
 
 void BoosterBtn::Awake() {
-  if (button) press_ = button->onPress.Subscribe([this] { OnPress(); });
+  if (button) press_ = button->onPress.Subscribe([this] { Press(); });
+}
+
+void BoosterBtn::Press() {
+  if (GuideManager::single && GuideManager::single->TakesPress(*this)) return;
+  OnPress();
 }
 
 void BoosterBtn::SetPrice() {

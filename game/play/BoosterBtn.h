@@ -35,6 +35,12 @@ class BoosterBtn : public engine::Component {
 
   /// Refreshes the badge or the price line; also runs each time the button is shown.
   void SetPrice();
+  /// What a press does outside the tutorial: the booster acts on the question in play.
+  void Use() { OnPress(); }
+  /// The key that marks this booster's tutorial step as shown, or nullptr when it has none.
+  virtual const char* GuideKey() const { return nullptr; }
+  /// The booster cannot be used again on the question in play; the button looks grey meanwhile.
+  virtual bool IsSpent() const { return false; }
 
  protected:
   /// What the button shows beside its label.
@@ -43,8 +49,6 @@ class BoosterBtn : public engine::Component {
   virtual int Price() const = 0;
   virtual int Items() const = 0;
   virtual Tag PriceTag() const = 0;
-  /// The booster cannot be used again on the question in play; the button looks grey meanwhile.
-  virtual bool IsSpent() const { return false; }
   virtual void OnPress() = 0;
 
   void Awake() override;
@@ -53,6 +57,9 @@ class BoosterBtn : public engine::Component {
   void LateUpdate() override;
 
  private:
+  /// A press goes to the tutorial first, which may take it for the booster's step.
+  void Press();
+
   engine::Subscription press_;
   bool grey_ = false;
 };
@@ -78,6 +85,13 @@ class BoosterBtnOf : public BoosterBtn {
  protected:
   int Price() const override { return Self::price(); }
   int Items() const override { return itemNums(); }
+  const char* GuideKey() const override {
+    if constexpr (requires { Self::kGuideKey; }) {
+      return Self::kGuideKey;
+    } else {
+      return nullptr;
+    }
+  }
   bool IsSpent() const override {
     if constexpr (Self::kSpent == nullptr) {
       return false;

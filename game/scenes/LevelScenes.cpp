@@ -44,6 +44,7 @@
 #include "game/shell/RatePanel.h"
 #include "game/shell/ShoppingPanel.h"
 #include "game/state/GameCommon.h"
+#include "game/tutorial/GuideManager.h"
 #include "game/shell/ScreenParts.h"
 #include "game/shell/ScreenCanvas.h"
 #include "game/shell/ThemePalette.h"
@@ -82,6 +83,7 @@ struct LevelScreen {
   engine::Node* canvas = nullptr;
   engine::Node* questionGroup = nullptr;
   engine::Node* buttons = nullptr;
+  engine::Node* progress = nullptr;
   engine::Button* back = nullptr;
   /// Over the question card: failure text, bravo banner, the rank panel.
   engine::Node* overlay = nullptr;
@@ -130,6 +132,7 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
   progress.rect().anchoredPosition = {-330.0f, 690.0f};
   progress.rect().sizeDelta = {200.0f, 84.0f};
   PinToTop(progress);
+  screen.progress = &progress;
   AddRoundedBox(progress, "Chip", {0.0f, 0.0f}, {200.0f, 84.0f}, 42.0f, look.chip);
   control.questionJindu = &AddText(progress, "Progress", "", {0.0f, 0.0f}, {200.0f, 84.0f}, 48, look.topText);
 
@@ -187,8 +190,9 @@ LevelScreen BuildLevelScreen(engine::Scene& scene, int themeId, LevelControl& co
   return screen;
 }
 
-/// The dialogs both level screens hold, the panel manager, and the layers raised above its mask.
-void FinishLevelScreen(LevelScreen& screen, int themeId) {
+/// The dialogs both level screens hold, the panel manager, the tutor above them, and the layers raised
+/// above its mask.
+GuideManager& FinishLevelScreen(LevelScreen& screen, int themeId, LevelControl& control) {
   engine::Node& canvas = *screen.canvas;
   AddPausePanel(canvas, themeId);
   FailPanel& fail = AddFailPanel(canvas, themeId);
@@ -199,8 +203,15 @@ void FinishLevelScreen(LevelScreen& screen, int themeId) {
   AddPanelManager(canvas);
   // Above every dialog, under the counters that pay its reward.
   AddUpgradePanel(canvas, themeId);
+  GuideManager& guide = AddGuideManager(canvas, themeId, control);
+  guide.jindu = screen.progress;
+  guide.buttonParent = screen.buttons;
   for (engine::Node* layer : screen.highLayers) layer->SetAsLastSibling();
+  return guide;
 }
+
+/// The booster the tutor explains, by the name its builder gave the button.
+engine::Node* Booster(const LevelScreen& screen, const char* name) { return screen.buttons->Find(name); }
 
 }  // namespace
 
@@ -218,11 +229,17 @@ void BuildGameScene(engine::Scene& scene, int themeId) {
   control.rankPoint = &AddRankPoint(*screen.overlay, themeId);
 
   AddClassicBoosters(*screen.buttons, themeId);
-  AddRollingPanel(*screen.canvas, themeId);
+  RollingPanel& rolling = AddRollingPanel(*screen.canvas, themeId);
   AddExpertPanel(*screen.canvas, themeId);
   AddHelpPanel(*screen.canvas, themeId);
   AddSuccessPanel(*screen.canvas, themeId);
-  FinishLevelScreen(screen, themeId);
+  GuideManager& guide = FinishLevelScreen(screen, themeId, control);
+  guide.trashBtn = Booster(screen, "deleteBtn");
+  guide.resetBtn = Booster(screen, "resetBtn");
+  guide.expertBtn = Booster(screen, "ExpertCaller");
+  guide.rollItems = rolling.node().Find("Frame/RollItems");
+  guide.rerollBtn = rolling.node().Find("Reroll");
+  rolling.guide = &guide;
 }
 
 void BuildNewGameScene(engine::Scene& scene, int themeId) {
@@ -241,7 +258,10 @@ void BuildNewGameScene(engine::Scene& scene, int themeId) {
 
   AddAlternateBoosters(*screen.buttons, themeId);
   AddNewSuccessPanel(*screen.canvas, themeId);
-  FinishLevelScreen(screen, themeId);
+  // Only the press-triggered booster steps run here: the alternate play has no roll and no level track.
+  GuideManager& guide = FinishLevelScreen(screen, themeId, control);
+  guide.trashBtn = Booster(screen, "NdeleteBtn");
+  guide.resetBtn = Booster(screen, "NresetBtn");
 }
 
 }  // namespace game

@@ -98,11 +98,32 @@ answer right
 wait 4
 dump success
 """,
+    # The tutorial experiment's group 1: the first press of each booster shows its step.
+    "guide-press": f"""
+{SIGNED_IN}
+set GuideTestID int 1
+wait 6
+tap Canvas/PlayBtn/Button
+wait 2.5
+tap Canvas/Buttons/NdeleteBtn
+wait 0.6
+dump guide-delete
+tap Canvas/Guide/Mask/Bubble
+wait 0.6
+tap Canvas/Buttons/NresetBtn
+wait 0.6
+dump guide-skip
+""",
 }
+
+# Players past the tutorial of the first classic levels.
+PAST_TUTORIAL = """set Guide_Step int 5
+set Guide_Roll_Step int 3"""
 
 CLASSIC_RUNS = {
     "classic": f"""
 set StartVersion string 0.9
+{PAST_TUTORIAL}
 set ThemeType int 0
 set "Total Coin" int 300
 set AlreadyRate int 1
@@ -123,6 +144,7 @@ dump classic-failure
 """,
     "classic-success": f"""
 set StartVersion string 0.9
+{PAST_TUTORIAL}
 set ThemeType int 1
 set "Total Coin" int 300
 set AlreadyRate int 1
@@ -143,6 +165,33 @@ dump classic-success
 tap Canvas/SuccessPanel/Card/Contents/PassBox/Body/Hit
 wait 10
 dump classic-reward
+""",
+    # A new classic player: every step of the tutorial on the first level, the roll's and the level's.
+    "tutorial": f"""
+set StartVersion string 0.9
+set ThemeType int 0
+set "Total Coin" int 300
+set AlreadyRate int 1
+{SIGNED_IN}
+wait 6
+tap Canvas/PlayBtn/Button
+wait 4.6
+dump guide-roll
+tap Canvas/Guide/Mask/Bubble
+wait 0.5
+dump guide-pick
+tap Canvas/Guide/Mask/RollItems/Item1
+wait 1
+dump guide-progress
+tap Canvas/Guide/Mask/Bubble
+wait 0.5
+dump guide-question
+tap Canvas/Guide/Mask/Bubble
+wait 0.5
+dump guide-clock
+tap Canvas/Guide/Mask/Bubble
+wait 0.5
+dump guide-luck
 """,
 }
 
@@ -250,6 +299,19 @@ def check_dump(doc, where):
         for b in texts[i + 1:]:
             if not related(a["path"], b["path"]) and ink(a).overlap(ink(b)) > 0:
                 found.append(f"{where}: {a['path']} and {b['path']} overlap: {a['text']!r} / {b['text']!r}")
+    # The tutor's bubble never lies over what its step lifted above the dimming or marks there.
+    bubble = [by_path.get("Canvas/Guide/Mask/Bubble/Tips/" + part)
+              for part in ("HeadHolder/Head", "CardHolder/Card")]
+    bubble = [b for b in bubble if b and b in live]
+    marked = [n for n in live if n["path"].startswith("Canvas/Guide/Mask/") and n["path"].count("/") == 3
+              and n["path"] != "Canvas/Guide/Mask/Bubble"]
+    raised = by_path.get("Canvas/ClockHigh/Clock")
+    if raised and raised in live:
+        marked.append(raised)
+    for b in bubble:
+        for m in marked:
+            if Rect.of(b).overlap(Rect.of(m)) > 0:
+                found.append(f"{where}: the tutor's bubble {b['path']} covers {m['path']}")
     question = by_path.get("Canvas/QuestionCard/Question/Text")
     if question and question in texts:
         for cover in ("Canvas/Overlay/FailText/Picture", "Canvas/Overlay/Bravo/Title"):

@@ -8,6 +8,7 @@ namespace game {
 class NdeleteBtn : public NBoosterBtnOf<NdeleteBtn> {
  public:
   static constexpr const char* kItemKey = "NewDeleteNumbers";
+  static constexpr const char* kGuideKey = "DeleteBtn_Guide";
   static constexpr int kStartItems = 5;
   static constexpr void (NewGameControl::*kBooster)(int) = &NewGameControl::RemoveTwoOption;
   static constexpr bool LevelControl::*kSpent = &LevelControl::wasRemove;

@@ -8,6 +8,7 @@ namespace game {
 class NresetBtn : public NBoosterBtnOf<NresetBtn> {
  public:
   static constexpr const char* kItemKey = "NewResetNumbers";
+  static constexpr const char* kGuideKey = "ResetBtn_Guide";
   static constexpr int kStartItems = 3;
   static constexpr void (NewGameControl::*kBooster)(int) = &NewGameControl::ChangeQuestion;
   static constexpr bool LevelControl::*kSpent = &LevelControl::wasChanged;

@@ -36,6 +36,7 @@ class ExpertCaller : public BoosterBtn {
   static bool FirstCallIsFree();
 
   void OnClickHelp();
+  const char* GuideKey() const override { return kGuideKey; }
   void SetUsed();
   void OnNewQuestion();
   void OnNewLevel(const std::string& category);

@@ -21,6 +21,7 @@
 #include "game/shell/PanelManager.h"
 #include "game/state/GameCommon.h"
 #include "game/state/MPlayerPrefs.h"
+#include "game/tutorial/GuideManager.h"
 
 namespace game {
 namespace {
@@ -52,6 +53,7 @@ void GameControl::Rolling() {
 }
 
 void GameControl::InitTrivia(const std::string& chosen) {
+  if (GuideManager::single) GuideManager::single->endRolling = true;
   category = chosen;
   MPlayerPrefs::SetString("TheLastestCategory", category);
   level = GameCommon::level();
@@ -61,6 +63,9 @@ void GameControl::InitTrivia(const std::string& chosen) {
   if (ExpertCaller::single) ExpertCaller::single->OnNewLevel(category);
   restTime = 0;
   answer_count = 1;
+  Invoke("ShowGuide", 0.05, [] {
+    if (GuideManager::single) GuideManager::single->ShowGuide();
+  });
   Invoke("OfferRating", 0.4, [] { OfferRating(); });
   ReadQuestion();
 }

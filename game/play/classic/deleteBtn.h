@@ -10,6 +10,7 @@ class deleteBtn : public ClassicBoosterBtn<deleteBtn> {
   static constexpr int kPrice = 30;
   static constexpr int kCheapPrice = 20;
   static constexpr const char* kItemKey = "DeleteNumbers";
+  static constexpr const char* kGuideKey = "DeleteBtn_Guide";
   static constexpr const char* kFirstUseKey = "FirstDeleteBtn";
   static constexpr void (GameControl::*kBooster)(int) = &GameControl::RemoveTwoOption;
   static constexpr bool LevelControl::*kSpent = &LevelControl::wasRemove;

@@ -11,6 +11,7 @@ class resetBtn : public ClassicBoosterBtn<resetBtn> {
   static constexpr int kPrice = 20;
   static constexpr int kCheapPrice = 15;
   static constexpr const char* kItemKey = "ResetNumbers";
+  static constexpr const char* kGuideKey = "ResetBtn_Guide";
   static constexpr const char* kFirstUseKey = "FirstResetBtn";
   static constexpr void (GameControl::*kBooster)(int) = &GameControl::ChangeQuestion;
   static constexpr bool LevelControl::*kSpent = &LevelControl::wasChanged;

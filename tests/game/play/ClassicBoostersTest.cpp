@@ -43,10 +43,10 @@ class ClassicBoostersTest : public LevelFixture {
     GameCommon::SetEnergy(100);
   }
 
-  /// The level on "Animal" with the category picked in place of the roll; `optionsUp` waits until
-  /// the options may be clicked.
+  /// A level on "Animal" from which both boosters show, with the category picked in place of the roll;
+  /// `optionsUp` waits until the options may be clicked.
   static GameControl& StartLevel(bool optionsUp = true) {
-    GameCommon::SetLevel(1);
+    GameCommon::SetLevel(7);
     Open("Game2");
     game::PanelManager::single->CloseRollingPanel();
     Seconds(0.4);

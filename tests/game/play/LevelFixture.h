@@ -54,11 +54,14 @@ class LevelFixture : public ::testing::Test {
     game::TriviaReader::Language_QuestionList.clear();
   }
 
-  /// An empty store as an installed player of this version has it; a fixture adds its own keys here.
+  /// An empty store as an installed player of this version has it, past the tutorial; a fixture adds
+  /// its own keys here.
   virtual void FreshStore() {
     engine::Store::UseInMemory();
     game::MPlayerPrefs::SetLanguage("English");
     game::MPlayerPrefs::SetString("StartVersion", settings::kAppVersion);
+    game::MPlayerPrefs::SetInt("Guide_Step", 5);
+    game::MPlayerPrefs::SetInt("Guide_Roll_Step", 3);
   }
 
   /// `count` bank records "c<i>" whose right answer is "right<i>".

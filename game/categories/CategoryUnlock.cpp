@@ -2,6 +2,7 @@
 
 #include "game/content/GameData.h"
 #include "game/state/GameCommon.h"
+#include "game/state/MPlayerPrefs.h"
 #include "game/state/ReadWithDefault.h"
 
 namespace game {
@@ -13,5 +14,7 @@ bool CategoryUnlock::isUnlock(const std::string& category) {
   const bool reached = it != levels.end() && GameCommon::level() >= it->second;
   return reached || forced;
 }
+
+void CategoryUnlock::UnlockCategory(const std::string& category) { MPlayerPrefs::SetBool(ForceUnlockKey(category), true); }
 
 }  // namespace game

@@ -14,6 +14,8 @@ class CategoryUnlock {
   /// Level ≥ the category's unlock level of the category list, or unlocked early. Reading stores
   /// false under the early-unlock key when it is absent. A category the list lacks is locked.
   static bool isUnlock(const std::string& category);
+  /// Opens the category for good, whatever the level.
+  static void UnlockCategory(const std::string& category);
 };
 
 }  // namespace game

@@ -15,11 +15,6 @@ namespace {
 /// Versions up to 3.1 stored results without the language.
 constexpr int kLastLegacyVersion = 31;
 
-bool IsQuestionLanguage(const std::string& language) {
-  const auto first = GameCommon::languageList.begin();
-  return std::find(first, first + GameCommon::kQuestionLanguages, language) != first + GameCommon::kQuestionLanguages;
-}
-
 /// The first `count` records of `list`, never more than it holds.
 size_t Answered(const QuestionList& list, int count) {
   return std::min(list.size(), static_cast<size_t>(std::max(count, 0)));
@@ -61,7 +56,7 @@ void QuestData::InitQuestResultList() {
   const size_t read = Answered(list, GameCommon::GetQuestionIndex_NewGameplay());
   for (size_t i = 0; i < read; ++i) Append(list[i], false);
 
-  if (!IsQuestionLanguage(GameCommon::language())) return;
+  if (!GameCommon::isQuestionLanguage()) return;
   const auto& banks = GameData::categoryDic();
   for (const std::string& category : GameData::CategoryList()) {
     if (!CategoryUnlock::isUnlock(category)) continue;

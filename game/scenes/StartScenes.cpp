@@ -12,6 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/categories/CategoryBtn.h"
+#include "game/categories/CategoryEntersPanel.h"
+#include "game/categories/CategoryUnlockPanel.h"
 #include "game/daily/DailyBox.h"
 #include "game/experts/ExpertBtn.h"
 #include "game/profile/ProfileEnter.h"
@@ -64,6 +67,8 @@ constexpr engine::Vec2 kLetterSize{150.0f, 200.0f};
 constexpr engine::Vec2 kTitlePos{0.0f, 560.0f};
 constexpr engine::Vec2 kPlayPos{0.0f, -250.0f};
 constexpr engine::Vec2 kPlaySize{700.0f, 250.0f};
+/// Between the notice under the play button and the bottom row, clear of the trophy and the medal.
+constexpr engine::Vec2 kCategoryPos{0.0f, -650.0f};
 constexpr float kCounterY = 860.0f;
 constexpr float kCounterX = 330.0f;
 constexpr int kSparksPerLetter = 8;
@@ -302,6 +307,10 @@ void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
     AddDailyPanel(canvas, themeId);
     AddRecordPanel(canvas, themeId);
     answers = &AddRecordButtons(canvas, themeId);
+    // Category mode belongs to the alternate play; the button hides itself for everyone else.
+    AddCategoryBtn(canvas, kCategoryPos, themeId);
+    AddCategoryEntersPanel(canvas, themeId);
+    AddCategoryUnlockPanel(canvas, themeId);
   } else {
     AddDailyBox(canvas, themeId);
   }

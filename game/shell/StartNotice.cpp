@@ -6,12 +6,13 @@
 
 namespace game {
 
-void StartNotice::Post(const std::string& text) {
+void StartNotice::Post(const std::string& text, float seconds) {
   engine::Log::Info("Notice: " + text);
   if (single && single->toast) {
-    single->Show(text);
+    single->Show(text, seconds);
   } else {
     pending_ = text;
+    pendingSeconds_ = seconds;
   }
 }
 
@@ -23,14 +24,14 @@ std::string StartNotice::NoClassicQuestions() {
 
 void StartNotice::Start() {
   if (pending_.empty()) return;
-  Show(pending_);
+  Show(pending_, pendingSeconds_);
   pending_.clear();
 }
 
-void StartNotice::Show(const std::string& text) {
+void StartNotice::Show(const std::string& text, float seconds) {
   if (!toast) return;
   toast->SetText(text);
-  toast->Show(kSeconds);
+  toast->Show(seconds);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The start screen's notice toast: tells the player why something they asked for did not happen
-// (PLAY in a language without classic questions). A notice posted while no start screen is up waits
-// for the next one.
+// (PLAY in a language without classic questions, a locked category button). A notice posted while
+// no start screen is up waits for the next one.
 #pragma once
 
 #include <string>
@@ -16,8 +16,8 @@ class StartNotice : public engine::SceneSingle<StartNotice> {
   static constexpr float kSeconds = 3.5f;
   HintObject* toast = nullptr;
 
-  /// Shows `text` on the start screen now, or as soon as one starts.
-  static void Post(const std::string& text);
+  /// Shows `text` on the start screen for `seconds` now, or as soon as one starts.
+  static void Post(const std::string& text, float seconds = kSeconds);
   /// The notice for a classic level that cannot start in the current language.
   static std::string NoClassicQuestions();
 
@@ -25,8 +25,9 @@ class StartNotice : public engine::SceneSingle<StartNotice> {
   void Start() override;
 
  private:
-  void Show(const std::string& text);
+  void Show(const std::string& text, float seconds);
   static inline std::string pending_;
+  static inline float pendingSeconds_ = kSeconds;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/state/GameCommon.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -70,6 +71,11 @@ const std::array<std::string, 17> GameCommon::languageList = [] {
 }();
 
 std::string GameCommon::language() { return ReadString(PlayerKeyManager::LANGUAGE, LanguageList::English); }
+
+bool GameCommon::isQuestionLanguage() {
+  const auto first = languageList.begin();
+  return std::find(first, first + kQuestionLanguages, language()) != first + kQuestionLanguages;
+}
 
 bool GameCommon::isNewPlayer() {
   return !MPlayerPrefs::HasKey(kStartVersion) || MPlayerPrefs::GetString(kStartVersion) == settings::kAppVersion;

@@ -24,6 +24,8 @@ class GameCommon : public engine::SceneSingle<GameCommon> {
   bool escape = false;
 
   static std::string language();
+  /// The current language is one of the five with category banks and expert lists.
+  static bool isQuestionLanguage();
   /// True when "StartVersion" is absent or is the running version.
   static bool isNewPlayer();
   /// "StartVersion" × 10 ("1.5" → 15); 0 when it is absent or not a decimal number.

@@ -195,6 +195,34 @@ dump guide-luck
 """,
 }
 
+# Category mode (group "Category" of an older install, in the question languages only): the start
+# screen with the category button, the grid's first and last page and the unlock panel, in both themes.
+CATEGORY_RUNS = {
+    f"category-{theme}": f"""
+set StartVersion string 3.0
+set NewGameTest int 1
+set ThemeType int {theme}
+set TestCategory_model2 int 1
+set GAME_LEVELENTER int 1
+set "Total Coin" int 120
+set AlreadyRate int 1
+{SIGNED_IN}
+wait 6
+dump category-start
+tap Canvas/CategoryBtn
+wait 0.6
+dump category-grid
+tap Canvas/CategoryEntersPanel/Right
+tap Canvas/CategoryEntersPanel/Right
+dump category-grid-last
+tap Canvas/CategoryEntersPanel/Left
+tap Canvas/CategoryEntersPanel/Left
+tap Canvas/CategoryEntersPanel/Cell4
+wait 0.6
+dump category-unlock
+""" for theme in (0, 1)
+}
+
 # A classic player in a language without classic questions: the notice on the start screen.
 NOTICE_RUN = f"""
 set StartVersion string 0.9
@@ -372,6 +400,7 @@ def main():
             runs = dict(RUNS)
             if language in CLASSIC_LANGUAGES:
                 runs.update(CLASSIC_RUNS)
+                runs.update(CATEGORY_RUNS)
             else:
                 runs["classic-notice"] = NOTICE_RUN
             jobs += [(size, language, name, script) for name, script in runs.items()]

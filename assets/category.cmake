@@ -1,0 +1,4 @@
+# Category grid and unlock panel pictures "category/<name>": lock, arrow, grid, done.
+quizzaro_pillow_sprites(NAME category SCRIPT category_art.py FOLDER category
+  FILES lock arrow grid done
+  COMMENT "Drawing the category grid's pictures")

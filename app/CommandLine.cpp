@@ -134,6 +134,9 @@ Script commands, one per line ('#' starts a comment; "double quotes" group words
   open-scene NAME            change to the scene NAME (through the scene switcher once it exists)
   play-category CATEGORY     on a classic level screen, start a level on CATEGORY without the roll
   answer right|wrong         tap the right (or a wrong) option of the question in play
+  ui-language LANGUAGE       screens built from now on show the UI texts of LANGUAGE (the
+                             questions keep the stored language)
+  kill                       end the process at once, as the system's kill does (no flush)
   quit                       stop here
 
 Exit status: 0 the script ran to its end (or the window was closed), 1 an expectation failed or a

@@ -1,16 +1,21 @@
 #include "game/devtools/DevCommands.h"
 
+#include <algorithm>
+#include <csignal>
+
 #include "engine/driver/ScriptRunner.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "game/content/GameData.h"
+#include "game/i18n/LanguageService.h"
 #include "game/play/LevelControl.h"
 #include "game/play/classic/GameControl.h"
 #include "game/play/classic/Option.h"
 #include "game/shell/CutAnim.h"
 #include "game/shell/LevelClocks.h"
 #include "game/shell/PanelManager.h"
+#include "game/state/GameCommon.h"
 
 namespace game {
 namespace {
@@ -58,12 +63,33 @@ CommandOutcome Answer(const std::vector<std::string>& args) {
   return CommandOutcome::Fail("no " + args[0] + " option on screen");
 }
 
+CommandOutcome UiLanguage(const std::vector<std::string>& args) {
+  if (args.size() != 1) return CommandOutcome::Usage("ui-language LANGUAGE");
+  const auto& names = GameCommon::languageList;
+  if (std::find(names.begin(), names.end(), args[0]) == names.end()) {
+    return CommandOutcome::Fail("no language \"" + args[0] + "\"");
+  }
+  // The questions keep the stored language: a screen can be looked at in a language that has no
+  // questions of its play. Screens built from now on show the texts.
+  LanguageService::ReadJsonFiles(args[0]);
+  return CommandOutcome::Ok();
+}
+
+CommandOutcome Kill(const std::vector<std::string>& args) {
+  if (!args.empty()) return CommandOutcome::Usage("kill");
+  // As the system ends a killed game: no quit, no flush.
+  std::raise(SIGKILL);
+  return CommandOutcome::Ok();
+}
+
 }  // namespace
 
 void RegisterDevCommands(engine::ScriptRunner& runner) {
   runner.Register("open-scene", OpenScene);
   runner.Register("play-category", PlayCategory);
   runner.Register("answer", Answer);
+  runner.Register("ui-language", UiLanguage);
+  runner.Register("kill", Kill);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // Developer script commands: jump to a scene, start a classic level on a named category without the
-// roll, and answer the question in play. They let scripts and screenshots reach any level state.
+// roll, answer the question in play, show the UI texts of another language and end the process as a
+// kill would. They let scripts and screenshots reach any level state.
 #pragma once
 
 namespace engine {

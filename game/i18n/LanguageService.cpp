@@ -18,11 +18,12 @@ constexpr size_t kMaxTextFileBytes = 1u << 20;
 
 // Right-to-left texts are stored in logical order: the text renderer orders and joins them when it
 // draws, so the store hands them out unchanged.
-void LanguageService::ReadJsonFiles() {
+void LanguageService::ReadJsonFiles() { ReadJsonFiles(GameCommon::language()); }
+
+void LanguageService::ReadJsonFiles(const std::string& language) {
   Files.clear();
   StringsByFile.clear();
   Strings.clear();
-  const std::string language = GameCommon::language();
   const auto folder = engine::Paths::Inside(engine::Paths::AssetsDir(), "Localization/" + language);
   std::vector<fs::path> files;
   std::error_code ec;

@@ -19,6 +19,8 @@ class LanguageService {
 
   /// Rebuilds the store for the stored "Language".
   static void ReadJsonFiles();
+  /// Rebuilds the store for `language` (one of the game's languages).
+  static void ReadJsonFiles(const std::string& language);
   /// The text of `key`, or `defaultValue` (logged) when absent.
   static std::string GetStringByKey(const std::string& key, const std::string& defaultValue = "");
   /// The text of `key` in the named file only.

@@ -84,10 +84,17 @@ int GuideManager::LevelOfStep(int step) {
   }
 }
 
+// A step is stored only at its end, and at once: a game killed just after it does not show it again.
 int GuideManager::GetStep() { return ReadInt(kStepKey, kTourStep); }
-void GuideManager::SetGuideStep(int step) { MPlayerPrefs::SetInt(kStepKey, step); }
+void GuideManager::SetGuideStep(int step) {
+  MPlayerPrefs::SetInt(kStepKey, step);
+  MPlayerPrefs::Flush();
+}
 int GuideManager::GetRollStep() { return ReadInt(kRollStepKey, kRollTourStep); }
-void GuideManager::SetGuideRollStep(int step) { MPlayerPrefs::SetInt(kRollStepKey, step); }
+void GuideManager::SetGuideRollStep(int step) {
+  MPlayerPrefs::SetInt(kRollStepKey, step);
+  MPlayerPrefs::Flush();
+}
 
 void GuideManager::ShowBoosters(Boosters shown) {
   SetShown(trashBtn, shown.trash);
@@ -298,6 +305,7 @@ engine::Sequence GuideManager::BoosterStep(int step, BoosterBtn* pressed) {
     pressStepWaiting_ = false;
     pressed->Use();
     MPlayerPrefs::SetInt(pressed->GuideKey(), 1);
+    MPlayerPrefs::Flush();
   } else {
     // Short of energy after the free first use, the booster opens the shop instead of acting: the
     // step ends there too, or the dimming would cover the shop.

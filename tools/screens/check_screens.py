@@ -333,6 +333,10 @@ def check_dump(doc, where):
     bubble = [b for b in bubble if b and b in live]
     marked = [n for n in live if n["path"].startswith("Canvas/Guide/Mask/") and n["path"].count("/") == 3
               and n["path"] != "Canvas/Guide/Mask/Bubble"]
+    card_text = by_path.get("Canvas/Guide/Mask/Bubble/Tips/CardHolder/Card/Text")
+    if any(b["path"].endswith("/Card") for b in bubble) and not (
+            card_text and shown(card_text) and card_text.get("text", "").strip()):
+        found.append(f"{where}: the tutor's bubble shows no text")
     raised = by_path.get("Canvas/ClockHigh/Clock")
     if raised and raised in live:
         marked.append(raised)

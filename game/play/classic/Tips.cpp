@@ -25,7 +25,13 @@ void Tips::SetReverse(int s) {
 void Tips::Show(engine::Image* mask) {
   SetReverse(1);
   node().SetActive(true);
+  // A hide still fading (or just started, as when one step follows another) must not fade the new
+  // bubble out.
   engine::Tweens::Kill(node());
+  for (engine::Graphic* part : {static_cast<engine::Graphic*>(tipsText), static_cast<engine::Graphic*>(head),
+                                static_cast<engine::Graphic*>(frame), static_cast<engine::Graphic*>(mask)}) {
+    if (part) engine::Tweens::Kill(part->node());
+  }
   node().rect().anchoredPosition.y = bubbleY_;
   if (tipsText) tipsText->color = textColor_;
   for (auto [part, from] : {std::pair{head, headPos_}, std::pair{frame, framePos_}}) {

@@ -25,6 +25,7 @@
 #include "game/play/CoinPayment.h"
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/GameControl.h"
+#include "game/categories/CategoryGuide.h"
 #include "game/play/classic/HintObject.h"
 #include "game/play/classic/LevelPieces.h"
 #include "game/shell/AudioManager.h"
@@ -191,6 +192,7 @@ void FailPanel::GiveUp_New() {
   if (level && !level->isCategoryMode) AnalyticsMsg::Report_LevelFail(level->level);
   if (level) level->Reset();
   ShowButtons();
+  if (CategoryGuide::single) CategoryGuide::single->OnFailGuide();
 }
 
 void FailPanel::Close() {

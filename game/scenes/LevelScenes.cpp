@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdIcon.h"
+#include "game/categories/CategoryGuide.h"
 #include "game/outcome/GetMoneyPanel.h"
 #include "game/outcome/CoinPanel.h"
 #include "game/outcome/EnergyPanel.h"
@@ -262,6 +263,8 @@ void BuildNewGameScene(engine::Scene& scene, int themeId) {
   GuideManager& guide = FinishLevelScreen(screen, themeId, control);
   guide.trashBtn = Booster(screen, "NdeleteBtn");
   guide.resetBtn = Booster(screen, "NresetBtn");
+  // The category-mode hints after a level, over everything else.
+  AddCategoryGuide(*screen.canvas, themeId, nullptr);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/categories/CategoryBtn.h"
 #include "game/categories/CategoryEntersPanel.h"
+#include "game/categories/CategoryGuide.h"
 #include "game/categories/CategoryUnlockPanel.h"
 #include "game/daily/DailyBox.h"
 #include "game/experts/ExpertBtn.h"
@@ -303,12 +304,13 @@ void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
   // The alternate play signs in on the calendar; the classic play, which collects expert cards,
   // opens the gift box.
   QuestListControl* answers = nullptr;
+  engine::Node* categoryBtn = nullptr;
   if (play == StartPlay::Alternate) {
     AddDailyPanel(canvas, themeId);
     AddRecordPanel(canvas, themeId);
     answers = &AddRecordButtons(canvas, themeId);
     // Category mode belongs to the alternate play; the button hides itself for everyone else.
-    AddCategoryBtn(canvas, kCategoryPos, themeId);
+    categoryBtn = &AddCategoryBtn(canvas, kCategoryPos, themeId).node();
     AddCategoryEntersPanel(canvas, themeId);
     AddCategoryUnlockPanel(canvas, themeId);
   } else {
@@ -320,6 +322,7 @@ void BuildStartScene(engine::Scene& scene, int themeId, StartPlay play) {
   secondHigh->SetAsLastSibling();
   coins.highSorting->SetAsLastSibling();
   AddStartNotice(canvas);
+  if (categoryBtn) AddCategoryGuide(canvas, themeId, categoryBtn);
 
   scene.root().AddChild("GameCommon").AddComponent<GameCommon>();
   auto& start = scene.root().AddChild("StartGame").AddComponent<StartGame>();

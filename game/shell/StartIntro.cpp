@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "game/categories/CategoryGuide.h"
 #include "game/daily/DailyBox.h"
 #include "game/daily/DailyPanel.h"
 #include "game/promo/UpdatePanel.h"
@@ -93,6 +94,8 @@ void ScrollStar(engine::Node& bgstar, float ds) {
 }
 
 void StartupCheck(bool logDaily) {
+  // The category-mode start hint dims the screen; a panel opened under it could not be closed.
+  if (CategoryGuide::single && CategoryGuide::single->isguiding) return;
   auto daily = [logDaily] { ShowDailyReward(logDaily); };
   if (UpdatePanel::single && UpdatePanel::single->InitUpdate(daily)) return;
   daily();

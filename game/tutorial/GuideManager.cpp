@@ -215,21 +215,14 @@ void GuideManager::PlaceOver(engine::Image* frame, engine::Node* target) {
 }
 
 void GuideManager::Lift(engine::Node* node) {
-  if (!node || !guidemask || !node->parent()) return;
-  lifted_.push_back({node, node->parent(), node->siblingIndex(), node->rect().anchoredPosition});
-  const engine::Vec2 world = node->WorldPosition();
+  if (!node || !guidemask) return;
   // Under the bubble, so the bubble always reads on top.
   const int index = guideObject && guideObject->parent() == &guidemask->node() ? guideObject->siblingIndex() : -1;
-  node->SetParent(guidemask->node(), index);
-  node->SetWorldPosition(world);
+  lifted_.Lift(*node, guidemask->node(), index);
 }
 
 void GuideManager::PutBack(engine::Node* node) {
-  const auto found = std::find_if(lifted_.begin(), lifted_.end(), [node](const LiftedPlace& p) { return p.node == node; });
-  if (found == lifted_.end()) return;
-  node->SetParent(*found->parent, found->index);
-  node->rect().anchoredPosition = found->position;
-  lifted_.erase(found);
+  if (node) lifted_.PutBack(*node);
 }
 
 engine::Sequence GuideManager::LevelTour() {

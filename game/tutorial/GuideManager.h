@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/seq/Sequence.h"
 #include "game/play/classic/RollGuide.h"
+#include "game/tutorial/LiftedNodes.h"
 
 namespace engine {
 class Image;
@@ -148,13 +149,7 @@ class GuideManager : public engine::Component, public RollGuide {
   int programs_ = 0;
   /// The press-triggered step waits for the tap that uses its booster.
   bool pressStepWaiting_ = false;
-  struct LiftedPlace {
-    engine::Node* node = nullptr;
-    engine::Node* parent = nullptr;
-    int index = 0;
-    engine::Vec2 position;
-  };
-  std::vector<LiftedPlace> lifted_;
+  LiftedNodes lifted_;
 };
 
 /// The tutor's layer over the level screen's dialogs under `canvas` in the look of theme `themeId`,

@@ -196,20 +196,23 @@ dump guide-luck
 }
 
 # Category mode (group "Category" of an older install, in the question languages only): the start
-# screen with the category button, the grid's first and last page and the unlock panel, in both themes.
-CATEGORY_RUNS = {
-    f"category-{theme}": f"""
+# hint at the category button, the grid's first and last page and the unlock panel, in both themes;
+# the hints after a failed and after a passed level.
+CATEGORY_PLAYER = f"""
 set StartVersion string 3.0
 set NewGameTest int 1
-set ThemeType int {theme}
 set TestCategory_model2 int 1
-set GAME_LEVELENTER int 1
 set "Total Coin" int 120
 set AlreadyRate int 1
 {SIGNED_IN}
+"""
+CATEGORY_RUNS = {
+    f"category-{theme}": CATEGORY_PLAYER + f"""
+set ThemeType int {theme}
+set GAME_LEVELENTER int 1
 wait 6
-dump category-start
-tap Canvas/CategoryBtn
+dump category-start-hint
+tap Canvas/CategoryGuide/Mask/CategoryBtn
 wait 0.6
 dump category-grid
 tap Canvas/CategoryEntersPanel/Right
@@ -222,6 +225,36 @@ wait 0.6
 dump category-unlock
 """ for theme in (0, 1)
 }
+CATEGORY_RUNS["category-fail-hint"] = CATEGORY_PLAYER + """
+wait 6
+tap Canvas/PlayBtn/Button
+wait 2.5
+answer wrong
+wait 4
+tap Canvas/FailPanel/GiveUp
+wait 0.4
+dump category-fail-hint
+wait 0.4
+tapxy 540 1700
+wait 0.4
+dump category-fail-home
+"""
+CATEGORY_RUNS["category-pass-hint"] = CATEGORY_PLAYER + """
+set ThemeType int 1
+wait 6
+tap Canvas/PlayBtn/Button
+wait 2.5
+answer right
+wait 2.5
+answer right
+wait 2.5
+answer right
+wait 5
+dump category-pass-hint
+tapxy 540 1700
+wait 0.4
+dump category-pass-home
+"""
 
 # A classic player in a language without classic questions: the notice on the start screen.
 NOTICE_RUN = f"""

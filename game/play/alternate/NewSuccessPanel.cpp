@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
 #include "game/analytics/AnalyticsMsg.h"
+#include "game/categories/CategoryGuide.h"
 #include "game/i18n/PlaceholderText.h"
 #include "game/outcome/Theme_FameAnim.h"
 #include "game/play/CoinPayment.h"
@@ -84,6 +85,7 @@ void NewSuccessPanel::SetButtonsShown(bool ad, bool next) {
 
 void NewSuccessPanel::ShowButton() {
   engine::Log::Debug("showbutton");
+  if (CategoryGuide::single) CategoryGuide::single->OnSuccessGuide();
   if (ContinueBtn) ContinueBtn->SetLevelText();
   if (AdManager::rewardedAdIsLoaded() && !haswatchCoin) {
     engine::Log::Debug("1");

@@ -228,4 +228,21 @@ TEST_F(GuideManagerTest, AFirstPressBeforeTheOptionsAreUpDoesWhatItAlwaysDoesAnd
   EXPECT_TRUE(game.others_isGuide);
 }
 
+TEST_F(GuideManagerTest, TheReRollTourWaitsForARollThePlayerCanPayToReRoll) {
+  // The free re-roll still needs the price in hand; short of it the roll's button opens the shop,
+  // which the dimming would cover, so the roll stays usable and the tour stays due.
+  for (int coins : {14, 15}) {
+    SCOPED_TRACE(std::to_string(coins) + " coins");
+    FreshStore();
+    MPlayerPrefs::SetInt(GuideManager::kRollStepKey, GuideManager::kRerollStep);
+    GameCommon::SetCoin(coins);
+    GameControl& game = StartLevel(1);
+    Guide().RollingStep();
+    Frames(2);
+    EXPECT_EQ(game.others_isGuide, coins >= 15);
+    EXPECT_EQ(Guide().wasReroll, coins < 15);
+    EXPECT_EQ(Guide().GetRollStep(), GuideManager::kRerollStep);
+  }
+}
+
 }  // namespace

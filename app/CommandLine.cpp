@@ -80,6 +80,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       const std::string* v = value("--update-url");
       if (!v) return r;
       o.updateUrl = *v;
+    } else if (a == "--promo-url") {
+      const std::string* v = value("--promo-url");
+      if (!v) return r;
+      o.promoUrl = *v;
     } else if (a == "--script") {
       const std::string* v = value("--script");
       if (!v) return r;
@@ -95,7 +99,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 const char* UsageText() {
   return R"(Usage: quizzaro [--headless|--offscreen [--gl]] [--size WxH] [--data-dir DIR] [--assets DIR]
                 [--seed N] [--now "yyyy/MM/dd HH:mm:ss"] [--ads house|none] [--update-url URL]
-                [--script FILE]
+                [--promo-url URL] [--script FILE]
 
 --version prints the game's version. Modes: a real window by default (mouse = touch, Escape = back); --offscreen draws into memory
 (screenshots work, no window); --headless draws nothing.
@@ -110,6 +114,9 @@ const char* UsageText() {
                   none: no ad ever loads (default: the build's setting)
   --update-url URL  the server whose URL/quizzaro.json asks this version to update; "" fetches
                   nothing (default: the build's setting)
+  --promo-url URL  the promotion folder of the maker's server: URL/PushConfig lists the sibling apps,
+                  URL/<package id> is each app's tile package; "" fetches nothing (default: the
+                  build's setting)
   --script FILE   run FILE with virtual time, then exit
 
 Script commands, one per line ('#' starts a comment; "double quotes" group words):
@@ -137,6 +144,8 @@ Script commands, one per line ('#' starts a comment; "double quotes" group words
   ui-language LANGUAGE       screens built from now on show the UI texts of LANGUAGE (the
                              questions keep the stored language)
   kill                       end the process at once, as the system's kill does (no flush)
+  await-promo                let frames pass at the real pace until the promotion (--promo-url) has
+                             loaded its tiles or given up
   quit                       stop here
 
 Exit status: 0 the script ran to its end (or the window was closed), 1 an expectation failed or a

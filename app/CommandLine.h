@@ -25,6 +25,7 @@ struct Options {
   std::string ads;
   /// The server base address of the update manifest (the build's setting unless given).
   std::optional<std::string> updateUrl;
+  std::optional<std::string> promoUrl;
   bool help = false;
   bool version = false;
 };

@@ -25,6 +25,7 @@
 #include "game/ads/HouseAdService.h"
 #include "game/boot/Loader.h"
 #include "game/promo/GetUpdateJson.h"
+#include "game/promo/PushManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/CreditKeys.h"
 #include "game/scenes/SceneNames.h"
@@ -166,6 +167,7 @@ int RunGame(const Options& options) {
 
   InstallAds(options.ads.empty() ? settings::kAdInventory : options.ads);
   game::GetUpdateJson::serverUrl = options.updateUrl.value_or(settings::kUpdateUrl);
+  game::PushManager::promoUrl = options.promoUrl.value_or(settings::kPromoUrl);
   game::RegisterGameScenes();
   engine::SceneManager::LoadScene(game::scenes::kBoot);
 

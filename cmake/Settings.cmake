@@ -20,6 +20,8 @@ set(QUIZZARO_STORE_PAGE_URL "https://play.google.com/store/apps/details?id=app.q
 set(QUIZZARO_PACKAGE_ID "app.quizzaro" CACHE STRING "The app's package id in the app store")
 set(QUIZZARO_UPDATE_URL "" CACHE STRING
   "Base address of the maker's server, where the update manifest quizzaro.json lies; empty fetches nothing")
+set(QUIZZARO_PROMO_URL "" CACHE STRING
+  "Promotion folder of the maker's server (PushConfig and one tile package per app); empty fetches nothing")
 set(QUIZZARO_AD_INVENTORY "house" CACHE STRING
   "What fills the desktop's ads: house (the game's own house ads) or none (nothing ever loads)")
 set_property(CACHE QUIZZARO_AD_INVENTORY PROPERTY STRINGS house none)

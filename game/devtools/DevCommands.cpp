@@ -1,10 +1,13 @@
 #include "game/devtools/DevCommands.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/driver/ScriptRunner.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "game/content/GameData.h"
@@ -12,6 +15,7 @@
 #include "game/play/LevelControl.h"
 #include "game/play/classic/GameControl.h"
 #include "game/play/classic/Option.h"
+#include "game/promo/PushManager.h"
 #include "game/shell/CutAnim.h"
 #include "game/shell/LevelClocks.h"
 #include "game/shell/PanelManager.h"
@@ -82,6 +86,26 @@ CommandOutcome Kill(const std::vector<std::string>& args) {
   return CommandOutcome::Ok();
 }
 
+// Scripts run on virtual time, far faster than the promotion's requests travel: this lets frames pass
+// at the real pace until the manager has its tiles (or its requests have timed out).
+CommandOutcome AwaitPromo(const std::vector<std::string>& args) {
+  if (!args.empty()) return CommandOutcome::Usage("await-promo");
+  const auto loaded = [] { return PushManager::Exists() && PushManager::Instance().isLoadOver; };
+  constexpr auto kFrame = std::chrono::microseconds(16667);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  auto next = std::chrono::steady_clock::now();
+  while (!loaded() && std::chrono::steady_clock::now() < giveUp) {
+    if (PushManager::Exists() && PushManager::Instance().configURL.empty()) {
+      return CommandOutcome::Fail("the promotion is off (no --promo-url)");
+    }
+    engine::Engine::Tick(1.0f / 60.0f);
+    next += kFrame;
+    std::this_thread::sleep_until(next);
+  }
+  if (!loaded()) return CommandOutcome::Fail("the promotion did not finish loading in 30 s");
+  return CommandOutcome::Ok();
+}
+
 }  // namespace
 
 void RegisterDevCommands(engine::ScriptRunner& runner) {
@@ -90,6 +114,7 @@ void RegisterDevCommands(engine::ScriptRunner& runner) {
   runner.Register("answer", Answer);
   runner.Register("ui-language", UiLanguage);
   runner.Register("kill", Kill);
+  runner.Register("await-promo", AwaitPromo);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/experts/ExpertManager.h"
 #include "game/play/classic/GameTimer.h"
 #include "game/promo/GetUpdateJson.h"
+#include "game/promo/PushManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CutAnim.h"
 #include "game/shell/ScreenParts.h"
@@ -82,6 +83,7 @@ void BuildBootScene(engine::Scene& scene) {
   AddExpertManager(scene.root());
   scene.root().AddChild("GameTimer").AddComponent<GameTimer>();
   scene.root().AddChild("GetUpdateJson").AddComponent<GetUpdateJson>();
+  scene.root().AddChild("PushManager").AddComponent<PushManager>();
 
   // Added last so the references above exist when its Awake chooses the scene and starts loading.
   auto& loader = scene.root().AddChild("Loader").AddComponent<Loader>();

@@ -5,8 +5,10 @@ engine measured): nothing interactive outside the screen or on top of another, n
 inside a word or does not fit its box, no two texts over each other, no stamp or banner over the
 question. Nothing is drawn, so the whole matrix runs in seconds.
 
-Usage: check_screens.py QUIZZARO SIZE [SIZE ...] [--languages L1,L2] [--draw] [--keep DIR]
+Usage: check_screens.py QUIZZARO SIZE [SIZE ...] [--languages L1,L2] [--draw] [--keep DIR] [--promo-python PY]
 --draw runs the same screens offscreen, so every one of them is also drawn (by SDL's software renderer).
+--promo-python names an interpreter with Pillow: it runs tools/promo/promo_server.py on 127.0.0.1, and the
+promotion strip over the success panel joins the screens.
 Exit status 0 when every screen holds, 1 with one line per finding otherwise.
 """
 import argparse
@@ -119,6 +121,24 @@ dump guide-skip
 # Players past the tutorial of the first classic levels.
 PAST_TUTORIAL = """set Guide_Step int 5
 set Guide_Roll_Step int 3"""
+
+# The cross-promotion strip over the alternate success panel; needs the promotion server (--promo-python).
+PROMO_RUNS = {
+    "promotion": f"""
+{SIGNED_IN}
+await-promo
+wait 6
+tap Canvas/PlayBtn/Button
+wait 2.5
+answer right
+wait 2.5
+answer right
+wait 2.5
+answer right
+wait 4
+dump promotion
+""",
+}
 
 CLASSIC_RUNS = {
     "classic": f"""
@@ -386,7 +406,7 @@ def check_dump(doc, where):
     return found
 
 
-def run_one(exe, mode, size, language, name, script, work):
+def run_one(exe, mode, size, language, name, script, extra, work):
     folder = os.path.join(work, f"{size}-{language}-{name}")
     os.makedirs(folder, exist_ok=True)
     dumps = []
@@ -403,7 +423,7 @@ def run_one(exe, mode, size, language, name, script, work):
         f.write("\n".join(lines) + "\n")
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", LC_ALL=LOCALES[language] + ".UTF-8")
     proc = subprocess.run([exe, mode, "--size", size, "--seed", "5", "--now", NOW, "--data-dir",
-                           os.path.join(folder, "data"), "--script", script_path],
+                           os.path.join(folder, "data"), "--script", script_path] + extra,
                           capture_output=True, text=True, env=env, timeout=600)
     where = f"{size} {language} {name}"
     found = []
@@ -421,6 +441,20 @@ def run_one(exe, mode, size, language, name, script, work):
     return found
 
 
+def start_promo_server(python, exe, work):
+    """The promotion server process and its port."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    fonts = os.path.join(os.path.dirname(os.path.abspath(exe)), "assets", "fonts")
+    folder = os.path.join(work, "promo-server")
+    proc = subprocess.Popen([python, os.path.join(here, "..", "promo", "promo_server.py"), fonts, folder],
+                            stdout=subprocess.PIPE, text=True)
+    port = proc.stdout.readline().strip()
+    if not port.isdigit():
+        proc.kill()
+        sys.exit("the promotion server did not start")
+    return proc, int(port)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("exe")
@@ -428,9 +462,12 @@ def main():
     ap.add_argument("--languages", default=",".join(LANGUAGES))
     ap.add_argument("--keep", help="keep the scripts and dumps in this folder")
     ap.add_argument("--draw", action="store_true", help="draw every screen offscreen as well")
+    ap.add_argument("--promo-python", help="an interpreter with Pillow for the promotion server")
     args = ap.parse_args()
     languages = args.languages.split(",")
     work = args.keep or tempfile.mkdtemp(prefix="screens-")
+    server = start_promo_server(args.promo_python, args.exe, work) if args.promo_python else None
+    promo = ["--promo-url", f"http://127.0.0.1:{server[1]}/promo"] if server else []
     jobs = []
     for size in args.sizes:
         for language in languages:
@@ -440,12 +477,17 @@ def main():
                 runs.update(CATEGORY_RUNS)
             else:
                 runs["classic-notice"] = NOTICE_RUN
-            jobs += [(size, language, name, script) for name, script in runs.items()]
+            jobs += [(size, language, name, script, []) for name, script in runs.items()]
+            if server:
+                jobs += [(size, language, name, script, promo) for name, script in PROMO_RUNS.items()]
     found = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
         mode = "--offscreen" if args.draw else "--headless"
         for result in pool.map(lambda j: run_one(args.exe, mode, *j, work), jobs):
             found += result
+    if server:
+        server[0].terminate()
+        server[0].wait()
     if not args.keep:
         subprocess.run(["rm", "-rf", work])
     for line in sorted(found):

@@ -12,14 +12,17 @@
 #include "game/i18n/PlaceholderText.h"
 #include "game/outcome/Theme_FameAnim.h"
 #include "game/play/CoinPayment.h"
+#include "game/play/alternate/NewGameControl.h"
 #include "game/play/alternate/NewPassBox.h"
 #include "game/play/alternate/Salute.h"
 #include "game/play/classic/NextBtn.h"
 #include "game/profile/PlayerLevelManager.h"
+#include "game/promo/PushManager.h"
 #include "game/profile/RankingPanel.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ButtonColor.h"
 #include "game/shell/CutAnim.h"
+#include "game/state/GameCommon.h"
 
 namespace game {
 
@@ -76,7 +79,16 @@ void NewSuccessPanel::Open() {
   if (smallBox) smallBox->SetBoxProgress();
   AudioManager::Play(&AudioManager::tongguan);
   if (salute) salute->Play();
+  // The level the player has just passed: the strip shows after each of the first ten, then every third.
+  const int passed = NewGameControl::single ? NewGameControl::single->level : GameCommon::level();
+  if (passed <= 10 || passed % 3 == 1) push();
 }
+
+void NewSuccessPanel::push() {
+  if (!AdManager::AdsRemoved()) PushManager::Instance().Push();
+}
+
+void NewSuccessPanel::pull() { PushManager::Instance().Pull(); }
 
 void NewSuccessPanel::SetButtonsShown(bool ad, bool next) {
   if (ADButton) ADButton->node().SetActive(ad);
@@ -114,6 +126,7 @@ void NewSuccessPanel::WatchAds_WithCoin20() {
 }
 
 void NewSuccessPanel::Close() {
+  pull();
   node().SetActive(false);
   adtween.Kill();
   SetButtonsShown(false, false);
@@ -122,6 +135,7 @@ void NewSuccessPanel::Close() {
 }
 
 void NewSuccessPanel::BackHome() {
+  pull();
   if (AudioManager::single) AudioManager::single->PlayClick();
   if (CutAnim::single) CutAnim::single->LoadScene_NewStart();
 }

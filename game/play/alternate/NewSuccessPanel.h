@@ -66,6 +66,9 @@ class NewSuccessPanel : public engine::SceneSingle<NewSuccessPanel> {
   void AddReward();
   void WatchAds_WithCoin20();
   void BackHome();
+  /// The cross-promotion strip over the panel, unless ads are removed; pull() closes it again.
+  void push();
+  void pull();
   bool isShowing() const;
 
  protected:

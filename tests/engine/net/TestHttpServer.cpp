@@ -78,6 +78,11 @@ void TestHttpServer::SetRoute(const std::string& path, int status, std::string b
   routes_[path] = {status, std::move(body)};
 }
 
+void TestHttpServer::SetMisbehaviour(const std::string& path, Misbehaviour how) {
+  std::lock_guard lock(mutex_);
+  misbehaviours_[path] = how;
+}
+
 int TestHttpServer::ClosedPort() {
   int port = 0;
   close(ListeningSocket(port));
@@ -128,11 +133,26 @@ void TestHttpServer::Serve(int fd) {
   served_++;
 
   std::optional<std::pair<int, std::string>> route;
+  std::optional<Misbehaviour> misbehaviour;
   {
     std::lock_guard lock(mutex_);
     if (const auto it = routes_.find(path); it != routes_.end()) route = it->second;
+    if (const auto it = misbehaviours_.find(path); it != misbehaviours_.end()) misbehaviour = it->second;
   }
-  if (route) {
+  if (misbehaviour == Misbehaviour::Hang) {
+    Pause(kLifetime);
+  } else if (misbehaviour == Misbehaviour::Close) {
+    return;
+  } else if (misbehaviour == Misbehaviour::Huge) {
+    if (!SendAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kHugeBodyBytes) +
+                         "\r\nConnection: close\r\n\r\n")) {
+      return;
+    }
+    const std::string piece(64 * 1024, '{');
+    for (size_t sent = 0; sent < kHugeBodyBytes && !stopping_; sent += piece.size()) {
+      if (!SendAll(fd, piece)) return;
+    }
+  } else if (route) {
     SendAll(fd, Response(route->first, route->second));
   } else if (path == "/hello") {
     SendAll(fd, Response(200, "hello world"));

@@ -18,6 +18,10 @@ class TestHttpServer {
   // /hello), /redirect-file (to a file: address).
   static constexpr auto kSlowDelay = std::chrono::seconds(2);
   static constexpr size_t kBigBodyBytes = 1024 * 1024;
+  /// What a misbehaving route does: never answers, closes the connection without a word, or starts a
+  /// body of kHugeBodyBytes and streams it for as long as the client reads.
+  enum class Misbehaviour { Hang, Close, Huge };
+  static constexpr size_t kHugeBodyBytes = 50u * 1024 * 1024;
 
   TestHttpServer();
   ~TestHttpServer();
@@ -27,6 +31,8 @@ class TestHttpServer {
   std::string Url(const std::string& path) const;
   /// Answers `path` with `status` and `body` from now on, ahead of the fixed routes.
   void SetRoute(const std::string& path, int status, std::string body);
+  /// Answers `path` that way from now on, ahead of every other route.
+  void SetMisbehaviour(const std::string& path, Misbehaviour how);
   int requestsServed() const { return served_.load(); }
 
   /// A local port with nothing listening on it.
@@ -47,5 +53,6 @@ class TestHttpServer {
   std::condition_variable wake_;
   std::vector<std::thread> connections_;
   std::map<std::string, std::pair<int, std::string>> routes_;
+  std::map<std::string, Misbehaviour> misbehaviours_;
   std::thread acceptor_;
 };

@@ -232,6 +232,15 @@ std::optional<Vec2> Renderer::AddSprite(const std::string& name, const std::vect
   return s.sprites->Add(name, encoded);
 }
 
+std::optional<Vec2> Renderer::AddDecodedSprite(const std::string& name, const DecodedPicture& picture) {
+  RendererState& s = State();
+  if (!s.active) {
+    Log::Warning("Sprite " + name + " not added: the renderer has not begun");
+    return std::nullopt;
+  }
+  return s.sprites->AddDecoded(name, picture);
+}
+
 void Renderer::RemoveSprite(const std::string& name) {
   RendererState& s = State();
   if (s.active) s.sprites->Remove(name);

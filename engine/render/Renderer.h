@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class DecodedPicture;
+
 enum class RenderMode { Window, Offscreen, Headless };
 
 struct RendererConfig {
@@ -56,6 +58,8 @@ class Renderer {
   /// like a packaged sprite until it is removed or the renderer ends; replaces a sprite of that name.
   /// Returns its pixel size, or nothing (logged) when the bytes do not decode or no renderer has begun.
   static std::optional<Vec2> AddSprite(const std::string& name, const std::vector<uint8_t>& encoded);
+  /// Same, from a picture decoded elsewhere (DecodedPicture::Decode, which may run on a worker thread).
+  static std::optional<Vec2> AddDecodedSprite(const std::string& name, const DecodedPicture& picture);
   /// Forgets a sprite added from memory (or a loaded packaged one) and frees its texture.
   static void RemoveSprite(const std::string& name);
   /// True while the renderer holds the decoded sprite `name`; false once it is removed or the renderer ends.

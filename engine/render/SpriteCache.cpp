@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include <SDL_image.h>
-
 #include "engine/core/Log.h"
 #include "engine/render/ImageLimits.h"
 #include "engine/res/Files.h"
@@ -33,50 +31,34 @@ SpriteCache::Entry& SpriteCache::Load(const std::string& name) {
     const fs::path file = fs::path(assetsDir_) / "sprites" / (rel.string() + ext);
     if (!fs::exists(file)) continue;
     const auto bytes = Files::ReadBytes(file, ImageLimits::kMaxFileBytes);
-    SDL_Surface* surface = bytes ? Decode(*bytes, "Cannot load sprite " + file.string()) : nullptr;
-    if (!surface) return e;
-    Fill(e, surface);
-    SDL_FreeSurface(surface);
+    const auto picture = bytes ? DecodedPicture::Decode(*bytes, "Cannot load sprite " + file.string()) : std::nullopt;
+    if (picture) Fill(e, *picture);
     return e;
   }
   Log::Warning("Sprite not found: " + name);
   return e;
 }
 
-void SpriteCache::Fill(Entry& e, SDL_Surface* surface) {
-  e.size = Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+void SpriteCache::Fill(Entry& e, const DecodedPicture& picture) {
+  e.size = picture.size();
   if (renderer_) {
-    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    // SDL reads the pixels only; the surface stays the picture's.
+    e.texture = SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(picture.surface()));
     if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
   }
 }
 
-SDL_Surface* SpriteCache::Decode(const std::vector<uint8_t>& encoded, const std::string& what) {
-  // The header is checked first: a picture claiming a huge size is refused before SDL_image allocates it.
-  const std::string refusal = ImageLimits::Refusal(encoded.data(), encoded.size());
-  if (!refusal.empty()) {
-    Log::Warning(what + ": " + refusal);
-    return nullptr;
-  }
-  const ImageFormat format = ImageLimits::ReadSize(encoded.data(), encoded.size())->format;
-  SDL_RWops* source = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-  // The decoder of the checked format itself: SDL_image's own guess (even with a type named) sniffs
-  // every format and could pick another, SVG, on the same bytes.
-  SDL_Surface* surface = nullptr;
-  if (source) surface = format == ImageFormat::Png ? IMG_LoadPNG_RW(source) : IMG_LoadWEBP_RW(source);
-  if (source) SDL_RWclose(source);
-  if (!surface) Log::Warning(what + ": " + IMG_GetError());
-  return surface;
+std::optional<Vec2> SpriteCache::Add(const std::string& name, const std::vector<uint8_t>& encoded) {
+  std::optional<DecodedPicture> picture = DecodedPicture::Decode(encoded, "Cannot decode sprite " + name);
+  if (!picture) return std::nullopt;
+  return AddDecoded(name, *picture);
 }
 
-std::optional<Vec2> SpriteCache::Add(const std::string& name, const std::vector<uint8_t>& encoded) {
-  SDL_Surface* surface = Decode(encoded, "Cannot decode sprite " + name);
-  if (!surface) return std::nullopt;
+std::optional<Vec2> SpriteCache::AddDecoded(const std::string& name, const DecodedPicture& picture) {
   Remove(name);
   Entry& e = entries_[name];
   e.added = true;
-  Fill(e, surface);
-  SDL_FreeSurface(surface);
+  Fill(e, picture);
   return e.size;
 }
 

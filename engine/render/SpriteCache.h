@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include "engine/core/Math.h"
+#include "engine/render/DecodedPicture.h"
 
 namespace engine {
 
@@ -30,6 +31,8 @@ class SpriteCache {
   /// name held. Returns its pixel size, or nothing (logged, the name left as it was) when the bytes
   /// do not decode.
   std::optional<Vec2> Add(const std::string& name, const std::vector<uint8_t>& encoded);
+  /// Same, from a picture decoded already (on whichever thread decoded it).
+  std::optional<Vec2> AddDecoded(const std::string& name, const DecodedPicture& picture);
   /// Forgets the sprite and frees its texture; a later lookup of the name loads from the files again.
   void Remove(const std::string& name);
   /// True while `name` holds a decoded sprite (added, or loaded by a lookup that found it); looks nothing up.
@@ -45,11 +48,8 @@ class SpriteCache {
     bool added = false;  // decoded from memory by Add, not loaded from the files
   };
   Entry& Load(const std::string& name);
-  /// The decoded picture, or nullptr (logged after `what`) when it is refused by ImageLimits or does
-  /// not decode.
-  static SDL_Surface* Decode(const std::vector<uint8_t>& encoded, const std::string& what);
   /// Fills `e` from the decoded pixels (texture only with a renderer).
-  void Fill(Entry& e, SDL_Surface* surface);
+  void Fill(Entry& e, const DecodedPicture& picture);
 
   std::string assetsDir_;
   SDL_Renderer* renderer_;

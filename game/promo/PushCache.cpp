@@ -68,13 +68,15 @@ std::future<bool> PushCache::StorePackage(const std::string& packageId, std::str
   });
 }
 
-std::future<std::optional<std::vector<uint8_t>>> PushCache::LoadPackage(const std::string& packageId) const {
-  return std::async(std::launch::async, [path = PackagePath(packageId)]() -> std::optional<std::vector<uint8_t>> {
+std::future<std::optional<engine::DecodedPicture>> PushCache::LoadPackage(const std::string& packageId) const {
+  return std::async(std::launch::async, [path = PackagePath(packageId)]() -> std::optional<engine::DecodedPicture> {
     std::error_code ec;
     if (!path || !fs::exists(*path, ec)) return std::nullopt;
     const std::optional<std::string> text = engine::Files::ReadText(*path, PushConfig::kMaxPackageBytes);
     if (!text) return std::nullopt;
-    return ReadPushPackage(*text);
+    const std::optional<std::vector<uint8_t>> picture = ReadPushPackage(*text);
+    if (!picture) return std::nullopt;
+    return engine::DecodedPicture::Decode(*picture, "push tile " + path->filename().string());
   });
 }
 

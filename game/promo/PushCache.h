@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DecodedPicture.h"
+
 namespace game {
 
 class PushCache {
@@ -37,8 +39,9 @@ class PushCache {
   /// `expectedBytes` long and a readable package. It is written under a temporary name and renamed over
   /// the old one, so a failed or refused download leaves the cached package as it was.
   std::future<bool> StorePackage(const std::string& packageId, std::string body, uintmax_t expectedBytes) const;
-  /// The tile picture of the cached package of `packageId`; nothing when there is none or it does not read.
-  std::future<std::optional<std::vector<uint8_t>>> LoadPackage(const std::string& packageId) const;
+  /// The tile picture of the cached package of `packageId`, decoded; nothing when there is none or it
+  /// does not read or decode.
+  std::future<std::optional<engine::DecodedPicture>> LoadPackage(const std::string& packageId) const;
 
  private:
   std::filesystem::path configFile_;

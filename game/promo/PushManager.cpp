@@ -152,12 +152,12 @@ engine::Sequence PushManager::DownloadAssets() {
 engine::Sequence PushManager::LoadAssets() {
   const std::vector<PushItem> list = config->PushList;
   for (const PushItem& item : list) {
-    std::future<std::optional<std::vector<uint8_t>>> loading = cache_->LoadPackage(item.packageName);
+    std::future<std::optional<engine::DecodedPicture>> loading = cache_->LoadPackage(item.packageName);
     co_await Finished(loading);
-    const std::optional<std::vector<uint8_t>> picture = loading.get();
+    const std::optional<engine::DecodedPicture> picture = loading.get();
     if (!picture) continue;
     const std::string sprite = kSpritePrefix + item.packageName;
-    if (engine::Renderer::AddSprite(sprite, *picture)) assetDic[item.packageName] = sprite;
+    if (engine::Renderer::AddDecodedSprite(sprite, *picture)) assetDic[item.packageName] = sprite;
   }
   isLoadOver = true;
   if (!isAllAssetLoad) Retry();

@@ -15,21 +15,26 @@
 
 namespace game {
 
-engine::Node& PushPanelCtrl::grid() const { return list_->node(); }
+engine::Node& PushPanelCtrl::grid() const {
+  if (engine::Node* content = node().Find(kContentList)) return *content;
+  engine::Node& content = node().AddChild(kContentList);
+  content.rect().Stretch();
+  return content;
+}
 
 void PushPanelCtrl::Awake() {
-  engine::Node* content = node().Find(kContentList);
-  if (!content) {
-    content = &node().AddChild(kContentList);
-    content->rect().Stretch();
-  }
-  list_ = content->GetComponent<engine::GridLayoutGroup>();
-  if (!list_) list_ = &content->AddComponent<engine::GridLayoutGroup>();
+  engine::Node& content = grid();
+  list_ = content.GetComponent<engine::GridLayoutGroup>();
+  if (!list_) list_ = &content.AddComponent<engine::GridLayoutGroup>();
+  if (engine::Node* title = node().Find("Title")) title_ = title->GetComponent<engine::Text>();
   // Tall screens lift the strip a little off the bottom edge.
   node().rect().anchoredPosition = {0.0f, std::max(0.0f, (static_cast<float>(engine::Screen::height) - 1920.0f) * 0.25f)};
 }
 
-void PushPanelCtrl::OnEnable() { Refresh(); }
+void PushPanelCtrl::OnEnable() {
+  if (title_) title_->text = LanguageService::GetStringByKey("push_title", "More games");
+  Refresh();
+}
 
 void PushPanelCtrl::Refresh() {
   const int count = static_cast<int>(PushManager::Instance().ShowedCount());
@@ -71,7 +76,7 @@ PushPanelCtrl& AddPushPanel(engine::Node& canvas, int themeId) {
   background.node().rect().Stretch();
   background.raycastTarget = true;  // the strip takes the taps that miss its tiles
 
-  engine::Text& title = AddText(panel, "Title", LanguageService::GetStringByKey("push_title", "More games"),
+  engine::Text& title = AddText(panel, "Title", "",
                                 {0.0f, 0.0f}, {0.0f, PushPanelCtrl::kTitleHeight - 8.0f}, 36, palette.card);
   title.node().rect().anchorMin = {0.0f, 1.0f};
   title.node().rect().anchorMax = {1.0f, 1.0f};
@@ -88,9 +93,9 @@ PushPanelCtrl& AddPushPanel(engine::Node& canvas, int themeId) {
   grid.constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
   grid.constraintCount = 1;
 
-  auto& ctrl = panel.AddComponent<PushPanelCtrl>();
+  // Hidden first: the component wakes when the strip is first shown, with the UI texts read by then.
   panel.SetActive(false);
-  return ctrl;
+  return panel.AddComponent<PushPanelCtrl>();
 }
 
 }  // namespace game

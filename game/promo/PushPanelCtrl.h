@@ -1,5 +1,6 @@
 // The promotion strip's layout: the panel and its grid of tiles ("ContentList") sized from the
-// manager's geometry whenever it is shown with another number of tiles than the last time.
+// manager's geometry whenever it is shown with another number of tiles than the last time; its title
+// ("Title") reads the UI text when shown, so a strip built before the texts are read still has it.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@
 namespace engine {
 class GridLayoutGroup;
 class Node;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -20,7 +22,7 @@ class PushPanelCtrl : public engine::Component {
   /// Room above the tiles for the strip's title.
   static constexpr float kTitleHeight = 56.0f;
 
-  /// Where the tiles go.
+  /// Where the tiles go ("ContentList", made when missing).
   engine::Node& grid() const;
   /// Lays the strip out for its current tiles unless it already is.
   void Refresh();
@@ -40,6 +42,7 @@ class PushPanelCtrl : public engine::Component {
 
  private:
   engine::GridLayoutGroup* list_ = nullptr;
+  engine::Text* title_ = nullptr;
   int laidOutCount_ = -1;
 };
 

@@ -210,8 +210,18 @@ void GuideManager::MoveBubble(engine::Vec2 at) {
 void GuideManager::PlaceOver(engine::Image* frame, engine::Node* target) {
   if (!frame || !target) return;
   const engine::Rect bounds = target->WorldBounds();
-  frame->node().SetWorldPosition(bounds.Center());
-  frame->node().rect().sizeDelta = {bounds.width + 2.0f * kHighlightMargin, bounds.height + 2.0f * kHighlightMargin};
+  float left = bounds.x - kHighlightMargin, right = bounds.x + bounds.width + kHighlightMargin;
+  float bottom = bounds.y - kHighlightMargin, top = bounds.y + bounds.height + kHighlightMargin;
+  // Within the screen: the booster row ends where the banner begins.
+  if (guidemask) {
+    const engine::Rect screen = guidemask->node().WorldBounds();
+    left = std::max(left, screen.x);
+    right = std::min(right, screen.x + screen.width);
+    bottom = std::max(bottom, screen.y);
+    top = std::min(top, screen.y + screen.height);
+  }
+  frame->node().SetWorldPosition({(left + right) / 2.0f, (bottom + top) / 2.0f});
+  frame->node().rect().sizeDelta = {right - left, top - bottom};
 }
 
 void GuideManager::Lift(engine::Node* node) {

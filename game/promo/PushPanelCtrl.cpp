@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/i18n/LanguageService.h"
 #include "game/promo/PushManager.h"
-#include "game/shell/DialogLook.h"
+#include "game/shell/ScreenParts.h"
 #include "game/shell/ThemePalette.h"
 
 namespace game {

@@ -9,7 +9,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -17,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/Base64.h"
 #include "engine/input/Input.h"
@@ -140,14 +143,19 @@ class Promotion : public ::testing::Test {
     PushManager::promoUrl = folder.empty() ? std::string() : server.Url("/" + folder + "/");
     PushManager& manager = PushManager::Instance();
     manager.configTimeOut = manager.assetTimeOut = 1.0;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!folder.empty() && !manager.isLoadOver && std::chrono::steady_clock::now() < giveUp) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Frame();
-    }
+    if (!folder.empty()) PumpUntil([&] { return manager.isLoadOver; });
     ASSERT_TRUE(folder.empty() || manager.isLoadOver) << "the time-outs end every request";
     SceneManager::LoadScene(SceneManager::ActiveSceneName() == "Host" ? "Host2" : "Host");
     Frame();
+  }
+  /// Frames with real time passing between them (the requests travel in real time) until `done`, or 20 s.
+  template <class Done>
+  void PumpUntil(Done done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Frame();
+    }
   }
   void Stop() {
     if (PushManager::Exists()) Node::Destroy(&PushManager::Instance().node());
@@ -320,6 +328,44 @@ TEST_F(Promotion, ACachedPackageOfAnotherLengthIsDownloadedAgain) {
   EXPECT_EQ(server.requestsServed(), served + 3) << "the configuration and beta's new package";
   EXPECT_EQ(*Files::ReadText(data / "PushAsset" / kB), Package(7));
   EXPECT_EQ(Manager().Push(), 2);
+}
+
+TEST_F(Promotion, TheRandomModeShufflesTheTilesOnEveryOpening) {
+  const std::vector<App> apps{{kA}, {kB}, {kC}, {kD}};
+  std::string config = Config(apps);
+  config.insert(config.size() - 1, R"(, "PushMode_random": true)");
+  Serve("random", config, apps);
+  Run("random");
+  Random::Seed(11);
+  std::set<std::vector<std::string>> orders;
+  for (int opening = 0; opening < 8; ++opening) {
+    ASSERT_EQ(Manager().Push(), 4);
+    Frame();
+    std::vector<std::string> order = Tiles();
+    std::vector<std::string> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{kA, kB, kD, kC})) << "the same four tiles, each once";
+    orders.insert(order);
+    Manager().Pull();
+  }
+  EXPECT_GT(orders.size(), 1u) << "eight openings in one order are no shuffle";
+}
+
+TEST_F(Promotion, AFailedLoadIsRetriedEvery45SecondsFiveMoreTimes) {
+  server.SetRoute("/retry/PushConfig", 500, "");
+  Run("retry");
+  for (int retry = 1; retry <= 5; ++retry) {
+    ASSERT_TRUE(Manager().IsInvoking("Retry")) << "retry " << retry;
+    RunFor(Manager().Interval - 1.0);
+    EXPECT_EQ(server.requestsServed(), retry) << "not before 45 s";
+    RunFor(1.5);
+    PumpUntil([&] { return server.requestsServed() == retry + 1 && Manager().IsInvoking("Retry"); });
+  }
+  PumpUntil([&] { return server.requestsServed() == 6; });
+  test_support::Frames(10);  // the last load ends
+  EXPECT_FALSE(Manager().IsInvoking("Retry")) << "after five retries it gives up";
+  RunFor(3 * Manager().Interval);
+  EXPECT_EQ(server.requestsServed(), 6);
 }
 
 TEST_F(Promotion, WithoutAnAddressNothingIsFetchedOrWritten) {

@@ -29,8 +29,6 @@ constexpr float kArrowY = -585.0f;
 constexpr float kArrowX = 300.0f;
 constexpr engine::Vec2 kArrowSize{170.0f, 130.0f};
 
-engine::Color Darker(engine::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-
 CategoryEnterItem& AddCell(engine::Node& dialog, int index, const ThemePalette& p) {
   const int row = index / kColumns;
   const int column = index % kColumns;

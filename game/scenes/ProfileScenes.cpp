@@ -3,14 +3,18 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/categories/PageControl.h"
 #include "game/i18n/LanguageService.h"
 #include "game/outcome/CounterLook.h"
 #include "game/outcome/HeartShape.h"
 #include "game/play/alternate/RewardPieces.h"
 #include "game/profile/ProfileChangePanel.h"
+#include "game/profile/NQuestPanel.h"
 #include "game/profile/ProfileHead.h"
+#include "game/profile/TagParent.h"
 #include "game/scenes/ScreenHeader.h"
 #include "game/shell/ButtonAnim.h"
 #include "game/shell/DialogLook.h"
@@ -49,22 +53,24 @@ void BuildProfileScene(engine::Scene& scene, int themeId) {
   engine::Node& canvas =
       AddCollectionCanvas(scene, LanguageService::GetStringByKey("profile_title", "Profile"), themeId);
   engine::Node& card = AddRoundedBox(canvas, "Card", {0.0f, 20.0f}, {960.0f, 1440.0f}, 60.0f, look.card);
+  // The whole card fades while a category's question pages show.
+  auto& catelist = card.AddComponent<engine::CanvasGroup>();
 
-  engine::Node& portrait = AddRoundedBox(card, "Portrait", {-220.0f, 470.0f}, {380.0f, 380.0f}, 56.0f, look.ribbon);
-  AddRoundedBox(portrait, "Inner", {0.0f, 0.0f}, {340.0f, 340.0f}, 46.0f, engine::Color::White());
-  engine::Image& head = AddImage(portrait, "HeadPic", "", {0.0f, 0.0f}, {300.0f, 300.0f}, engine::Color::White(), true);
-  AddImage(portrait, "Hit", "", {0.0f, 0.0f}, {380.0f, 380.0f}, engine::Color::Clear()).raycastTarget = true;
+  engine::Node& portrait = AddRoundedBox(card, "Portrait", {-230.0f, 545.0f}, {300.0f, 300.0f}, 48.0f, look.ribbon);
+  AddRoundedBox(portrait, "Inner", {0.0f, 0.0f}, {268.0f, 268.0f}, 40.0f, engine::Color::White());
+  engine::Image& head = AddImage(portrait, "HeadPic", "", {0.0f, 0.0f}, {236.0f, 236.0f}, engine::Color::White(), true);
+  AddImage(portrait, "Hit", "", {0.0f, 0.0f}, {300.0f, 300.0f}, engine::Color::Clear()).raycastTarget = true;
   portrait.AddComponent<ButtonAnim>();
   engine::Button& headButton = portrait.AddComponent<engine::Button>();
 
-  engine::Image& badge = AddImage(card, "Icon", "", {230.0f, 520.0f}, {220.0f, 220.0f}, engine::Color::White(), true);
-  engine::Text& grade = AddText(card, "Grade", "", {230.0f, 360.0f}, {420.0f, 80.0f}, 58, look.text);
+  engine::Image& badge = AddImage(card, "Icon", "", {230.0f, 590.0f}, {170.0f, 170.0f}, engine::Color::White(), true);
+  engine::Text& grade = AddText(card, "Grade", "", {230.0f, 460.0f}, {420.0f, 80.0f}, 58, look.text);
 
-  const Bar fame = AddCaptionedBar(card, "Fame", "", {0.0f, 170.0f}, 820.0f, look);
-  AddImage(card, "FameIcon", "counters/fame_0", {-440.0f, 155.0f}, {110.0f, 110.0f}, engine::Color::White(), true);
+  const Bar fame = AddCaptionedBar(card, "Fame", "", {0.0f, 300.0f}, 820.0f, look);
+  AddImage(card, "FameIcon", "counters/fame_0", {-440.0f, 285.0f}, {110.0f, 110.0f}, engine::Color::White(), true);
 
   engine::Node& next = card.AddChild("NextReward");
-  next.rect().anchoredPosition = {0.0f, -130.0f};
+  next.rect().anchoredPosition = {0.0f, 90.0f};
   AddText(next, "Caption", LanguageService::GetStringByKey("profile_next", "Next level reward"), {0.0f, 110.0f},
           {820.0f, 60.0f}, 42, look.text);
   AddCoinIcon(next, {-300.0f, 0.0f}, 110.0f);
@@ -79,7 +85,8 @@ void BuildProfileScene(engine::Scene& scene, int themeId) {
 
   const Bar categories = AddCaptionedBar(
       card, "Categories", LanguageService::GetStringByKey("profile_categories", "Categories unlocked"),
-      {0.0f, -420.0f}, 820.0f, look);
+      {0.0f, -110.0f}, 820.0f, look);
+  AddTagParent(card, {0.0f, -445.0f}, {920.0f, 470.0f}, themeId);
 
   auto& profile = card.AddComponent<ProfileHead>();
   profile.expertName = &grade;
@@ -95,7 +102,9 @@ void BuildProfileScene(engine::Scene& scene, int themeId) {
   profile.progressText = categories.label;
   profile.SetHeadButton(headButton);
 
+  AddPageControl(canvas, catelist, themeId);
   AddProfileChangePanel(canvas, themeId);
+  AddNQuestPanel(canvas, themeId);
   AddPanelManager(canvas);
   scene.root().AddChild("GameCommon").AddComponent<GameCommon>();
 }

@@ -1,6 +1,7 @@
 #include "game/shell/Backbtn.h"
 
 #include "engine/ui/Button.h"
+#include "game/categories/PageControl.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CutAnim.h"
 
@@ -12,6 +13,11 @@ void Backbtn::Start() {
 
 void Backbtn::OnClick() {
   if (AudioManager::single) AudioManager::single->PlayClick();
+  // On the profile the button first closes a category's question pages.
+  if (PageControl::single && PageControl::single->isShowing) {
+    PageControl::single->HidePage();
+    return;
+  }
   if (CutAnim::single) CutAnim::single->LoadLastScene();
 }
 

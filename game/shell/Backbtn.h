@@ -1,5 +1,6 @@
 // The back button of a screen: a click sound, then back to the scene this one was entered from
-// through the scene switcher. Clicks come from the Button on the same node.
+// through the scene switcher (on the profile, a category's question pages close first). Clicks come
+// from the Button on the same node.
 #pragma once
 
 #include "engine/core/Event.h"

@@ -23,8 +23,6 @@ constexpr engine::Vec2 kRibbonSize{560.0f, 130.0f};
 /// The pieces AddRoundedBox makes a box of.
 constexpr int kRoundedBoxPieces = 6;
 
-engine::Color Darker(engine::Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
-
 engine::Image& AddPiece(engine::Node& box, const char* name, engine::Vec2 pos, engine::Vec2 size, const char* sprite,
                         engine::Color color) {
   engine::Node& piece = box.AddChild(name);
@@ -47,6 +45,8 @@ engine::Text& AddLabel(engine::Node& parent, const std::string& text, int fontSi
 }
 
 }  // namespace
+
+engine::Color Darker(engine::Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
 
 engine::Node& AddRoundedBox(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
                             float radius, engine::Color color) {

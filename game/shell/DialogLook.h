@@ -35,6 +35,9 @@ struct DialogLook {
 
 enum class ButtonKind { Primary, Secondary };
 
+/// `c` with its red, green and blue scaled by `factor` (below 1 darkens).
+engine::Color Darker(engine::Color c, float factor);
+
 /// An opaque rounded rectangle of `size` under `parent`: a horizontal and a vertical bar and a circle
 /// at each corner. Overlaps would show through a translucent colour, so the colour should be opaque.
 engine::Node& AddRoundedBox(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,

@@ -276,6 +276,37 @@ wait 0.4
 dump category-pass-home
 """
 
+# The profile's category tags and a category's played questions, page by page, with a review. The
+# progress is stored under each question language's keys (English ones carry no language).
+PROFILE_PROGRESS = "\n".join(
+    f"set {pre}PlayingLevel int 4\nset {key}Animal_Index int 13\nset {dash}Animal-0 int 1\nset {dash}Animal-1 int 2"
+    for pre, key, dash in [(f"{lang}_", "" if lang == "English" else f"{lang}_", "" if lang == "English" else f"{lang}-")
+                           for lang in CLASSIC_LANGUAGES])
+CLASSIC_RUNS["profile-pages"] = f"""
+set StartVersion string 0.9
+set ThemeType int 0
+set AlreadyRate int 1
+{PROFILE_PROGRESS}
+set Guide_Step int 5
+set Guide_Roll_Step int 3
+{SIGNED_IN}
+wait 6
+tap Canvas/ProfileEnter
+wait 2
+dump profile
+tap Canvas/Card/TagParent/Content/Row0/Tag0
+wait 0.6
+dump profile-pages
+tap Canvas/PageView/Top/Pages/Content/Page2
+wait 0.2
+dump profile-last-page
+tap Canvas/PageView/Top/Pages/Content/Page1
+wait 0.2
+tap Canvas/PageView/Top/Quests/Quest0
+wait 0.6
+dump profile-review
+"""
+
 # A classic player in a language without classic questions: the notice on the start screen.
 NOTICE_RUN = f"""
 set StartVersion string 0.9

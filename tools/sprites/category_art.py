@@ -7,7 +7,9 @@ screens tint them with their theme's colours:
   lock      a padlock, the veil of a locked category and of the locked category button
   arrow     a chevron pointing right; the grid's left arrow is the same picture mirrored
   grid      nine rounded squares, the category button's icon
-  done      a tick in a ring, the badge of a category whose questions are all played
+  done      a tick in a ring, the badge of a category whose questions are all played, and the mark of
+            a question answered right
+  cross     a cross in a ring, the mark of a question answered wrong
 """
 import os
 import sys
@@ -61,10 +63,18 @@ def done():
     return finish(img, SS)
 
 
+def cross():
+    img, d = canvas(SIZE, SIZE, SS)
+    d.ellipse(box(6, 6, 122, 122), fill=WHITE)
+    d.line([p(42, 42), p(86, 86)], fill=CLEAR, width=16 * SS)
+    d.line([p(86, 42), p(42, 86)], fill=CLEAR, width=16 * SS)
+    return finish(img, SS)
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
-    for name, image in {"lock": lock(), "arrow": arrow(), "grid": grid(), "done": done()}.items():
+    for name, image in {"lock": lock(), "arrow": arrow(), "grid": grid(), "done": done(), "cross": cross()}.items():
         image.save(os.path.join(out, name + ".png"))
 
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/WebPResources.h"
 #include "game/play/OptionOrder.h"
 #include "game/profile/QuestResultItem.h"
 #include "game/shell/AudioManager.h"
@@ -12,6 +13,11 @@
 #include "game/state/GameCommon.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kNoPicture = "NONE";
+
+}  // namespace
 
 void NQuestPanel::Awake() {
   SceneSingle::Awake();
@@ -35,8 +41,18 @@ void NQuestPanel::SetQuestPanel(const QuestionRecord& questData) {
   question = questData.Text(at);
   for (size_t i = 0; i < options.size(); ++i) options[i] = questData.Text(at + 1 + i);
   const bool rightToLeft = GameCommon::language() == "Arabic";
+  // Category-bank records carry a picture name (or "NONE") before the question.
+  const std::string picName = at > 1 ? questData.Text(1) : kNoPicture;
+  const bool hasPicture = picName != kNoPicture;
+  if (Picture) {
+    if (hasPicture) Picture->sprite = WebPResources::GetSprite(picName);
+    Picture->node().SetActive(hasPicture);
+  }
   if (QuestionText) {
     QuestionText->text = question;
+    auto& rect = QuestionText->node().rect();
+    rect.anchoredPosition.y = hasPicture ? kQuestionUnderPictureY : kQuestionY;
+    rect.sizeDelta.y = hasPicture ? kQuestionUnderPictureHeight : kQuestionHeight;
     QuestionText->alignment = rightToLeft ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleCenter;
   }
   const std::array<int, 4> order = ShuffledOptionOrder();

@@ -1,5 +1,6 @@
-// The review panel of an answered question: the question, its four answers in a new order, and a
-// button that marks the right one. Opened from the answered-question lists through the panel manager.
+// The review panel of an answered question: the question (with its picture, for a category question
+// that has one), its four answers in a new order, and a button that marks the right one. Opened from
+// the answered-question lists and the profile's category pages through the panel manager.
 #pragma once
 
 #include <array>
@@ -22,8 +23,15 @@ namespace game {
 class NQuestPanel : public engine::SceneSingle<NQuestPanel> {
  public:
   static constexpr float kOpenTime = 0.3f;
+  /// The question's place alone, and under a picture.
+  static constexpr float kQuestionY = 420.0f;
+  static constexpr float kQuestionHeight = 300.0f;
+  static constexpr float kQuestionUnderPictureY = 300.0f;
+  static constexpr float kQuestionUnderPictureHeight = 130.0f;
 
   engine::Text* QuestionText = nullptr;
+  /// A category question's picture (flags); hidden for questions without one.
+  engine::Image* Picture = nullptr;
   std::array<engine::Text*, 4> OptionsList{};
   /// The right-answer mark beside each option.
   std::array<engine::Image*, 4> mark{};

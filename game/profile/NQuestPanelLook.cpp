@@ -27,7 +27,12 @@ NQuestPanel& AddNQuestPanel(engine::Node& canvas, int themeId) {
   engine::Node& dialog = AddDialog(canvas, "NQuestPanel", kDialogSize,
                                    LanguageService::GetStringByKey("quests_review", "Review"), look);
   engine::Button& close = AddDialogCloseButton(dialog, look);
-  engine::Text& question = AddText(dialog, "Question", "", {0.0f, 420.0f}, {820.0f, 300.0f}, 52, look.text);
+  engine::Text& question = AddText(dialog, "Question", "", {0.0f, NQuestPanel::kQuestionY},
+                                   {820.0f, NQuestPanel::kQuestionHeight}, 52, look.text);
+  engine::Image& picture = AddImage(dialog, "Picture", "", {0.0f, 480.0f}, {300.0f, 180.0f}, engine::Color::White(), true);
+  // A flag's white stripe would melt into the card without a rim.
+  picture.frameWidth = 3.0f;
+  picture.node().SetActive(false);
   std::array<engine::Text*, 4> texts{};
   std::array<engine::Image*, 4> marks{};
   for (size_t i = 0; i < 4; ++i) {
@@ -45,6 +50,7 @@ NQuestPanel& AddNQuestPanel(engine::Node& canvas, int themeId) {
   dialog.AddComponent<Panel>();
   auto& panel = dialog.AddComponent<NQuestPanel>();
   panel.QuestionText = &question;
+  panel.Picture = &picture;
   panel.OptionsList = texts;
   panel.mark = marks;
   panel.showBtn = &show;

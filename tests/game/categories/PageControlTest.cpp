@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/content/ContentLines.h"
 #include "game/content/GameData.h"
 #include "game/profile/CategoryTag.h"
+#include "game/profile/NQuestPanel.h"
 #include "game/profile/QuestItem.h"
 #include "game/profile/TagParent.h"
 #include "game/state/GameCommon.h"
@@ -58,7 +60,9 @@ TEST(PageCount, ReadQuestionsAndTheNextOneFillThePages) {
 void UseAnimals() {
   std::string text;
   for (int i = 0; i < 20; ++i) {
-    text += std::to_string(i) + "\tNONE\tQ" + std::to_string(i) + "\tright\twrong1\twrong2\twrong3\n";
+    // Question 1 has a picture.
+    const std::string picture = i == 1 ? "fr" : "NONE";
+    text += std::to_string(i) + "\t" + picture + "\tQ" + std::to_string(i) + "\tright\twrong1\twrong2\twrong3\n";
   }
   game::GameData::Language_categoryList = {{"English", {"Animal", "Space"}}};
   game::GameData::Language_CategoryLevel = {{"English", {{"Animal", 1}, {"Space", 15}}}};
@@ -76,6 +80,7 @@ class PageView : public panel_test::PanelSceneTest {
       auto& list = card.AddComponent<engine::CanvasGroup>();
       game::AddTagParent(card, {0.0f, 0.0f}, {920.0f, 560.0f}, themeId);
       game::AddPageControl(canvas, list, themeId);
+      game::AddNQuestPanel(canvas, themeId);
     });
     pages = PageControl::single;
     ASSERT_NE(pages, nullptr);
@@ -134,6 +139,25 @@ TEST_F(PageView, RowsMarkTheLastAnswer) {
     EXPECT_EQ(item.rightMark->activeSelf(), want.right) << "row " << row;
     EXPECT_EQ(item.wrongMark->activeSelf(), want.wrong) << "row " << row;
   }
+}
+
+TEST_F(PageView, APlayedRowOpensItsReviewWithItsPictureAndTheMaskedOneNothing) {
+  MPlayerPrefs::SetInt("Animal_Index", 2);
+  pages->ShowWithCategory("Animal");
+  Run(0.5f);
+  game::NQuestPanel& review = *game::NQuestPanel::single;
+  for (auto [row, question, picture] : {std::tuple{0, "Q0", false}, std::tuple{1, "Q1", true}}) {
+    Tap(pages->questList[static_cast<size_t>(row)]->node());
+    Run(0.5f);
+    ASSERT_EQ(Active(), &P(game::PanelId::nquestPanel)) << "row " << row;
+    EXPECT_EQ(review.QuestionText->text, question);
+    EXPECT_EQ(review.Picture->node().activeSelf(), picture) << "row " << row;
+    review.Close();
+    Run(0.5f);
+  }
+  Tap(pages->questList[2]->node());
+  Run(0.5f);
+  EXPECT_EQ(Active(), nullptr) << "the masked next question has no review";
 }
 
 TEST_F(PageView, TheListFadesOutForThePagesAndBackComesBack) {

@@ -103,7 +103,7 @@ TEST_F(GuideManagerTest, TheLevelShowsItsBoostersAndTheTutorialExperimentShowsTh
   }
 }
 
-TEST_F(GuideManagerTest, TheLevelTourStopsTheClockAndTheBackKeyUntilItsLastTap) {
+TEST_F(GuideManagerTest, TheLevelTourStopsTheClockTheBackKeyAndFocusPausesUntilItsLastTap) {
   MPlayerPrefs::SetInt(GuideManager::kStepKey, GuideManager::kTourStep);
   GameControl& game = StartLevel(1);
   Seconds(1.0);
@@ -115,6 +115,12 @@ TEST_F(GuideManagerTest, TheLevelTourStopsTheClockAndTheBackKeyUntilItsLastTap) 
   Frames(2);
   EXPECT_FALSE(IsOpen(PanelId::pausePanel));
   EXPECT_TRUE(game.others_isGuide) << "the back key is no tap";
+  // Losing the focus while the tutor talks pauses nothing: the clock waits for the tutor alone.
+  engine::Engine::SetFocused(false);
+  Frames(1);
+  EXPECT_FALSE(game.timePause());
+  engine::Engine::SetFocused(true);
+  Frames(1);
   for (int tap = 0; tap < 4; ++tap) {
     EXPECT_TRUE(game.others_isGuide) << "tap " << tap;
     TapAnywhere();

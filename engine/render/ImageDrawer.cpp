@@ -22,11 +22,11 @@ struct UnitFrame {
 };
 
 /// The part [ua, ub] × [va, vb] of the unit square as one rectangle.
-void DrawPart(DrawContext& ctx, SDL_Texture* texture, const UnitFrame& f, Color color, float ua, float va, float ub,
-              float vb) {
+void DrawPart(DrawContext& ctx, SpriteCache::Drawable sprite, const UnitFrame& f, Color color, float ua, float va,
+              float ub, float vb) {
   const CanvasVertex bl = f.At(ua, va), tl = f.At(ua, vb), tr = f.At(ub, vb), br = f.At(ub, va);
   const Vec2 corners[4] = {bl.position, tl.position, tr.position, br.position};
-  Quad::DrawRect(ctx, texture, corners, color, tl.uv.x, tl.uv.y, br.uv.x, br.uv.y);
+  Quad::DrawRect(ctx, sprite.texture, corners, color, tl.uv.x, tl.uv.y, br.uv.x, br.uv.y, sprite.coverage);
 }
 
 /// A plain rectangle `width` canvas units larger on each side than the drawn area, under it.
@@ -40,7 +40,7 @@ void DrawFrame(DrawContext& ctx, const UnitFrame& f, float width, Color color) {
   grown.u1 += du;
   grown.v0 -= dv;
   grown.v1 += dv;
-  DrawPart(ctx, nullptr, grown, color, 0, 0, 1, 1);
+  DrawPart(ctx, {}, grown, color, 0, 0, 1, 1);
 }
 
 /// A point on the unit square's border in the direction `degrees` from `start` (clockwise from up).
@@ -73,7 +73,8 @@ void AddRadial(std::vector<CanvasVertex>& out, const UnitFrame& f, float amount,
 void ImageDrawer::Draw(DrawContext& ctx, const Image& image) {
   Color color = image.EffectiveColor();
   if (color.a <= 0.0f) return;
-  SDL_Texture* texture = image.sprite.empty() ? nullptr : ctx.sprites->Texture(image.sprite);
+  const SpriteCache::Drawable sprite = image.sprite.empty() ? SpriteCache::Drawable{} : ctx.sprites->Sprite(image.sprite);
+  SDL_Texture* texture = sprite.texture;
   if (!image.sprite.empty() && !texture) return;  // a missing sprite was logged; draw nothing rather than a block
 
   const Node& node = image.node();
@@ -106,15 +107,15 @@ void ImageDrawer::Draw(DrawContext& ctx, const Image& image) {
   if (t <= 0 && image.fillMethod != FillMethod::None) return;
   switch (image.fillMethod) {
     case FillMethod::None:
-      DrawPart(ctx, texture, f, color, 0, 0, 1, 1);
+      DrawPart(ctx, sprite, f, color, 0, 0, 1, 1);
       break;
     case FillMethod::Horizontal:
-      if (image.fillOrigin == 1) DrawPart(ctx, texture, f, color, 1 - t, 0, 1, 1);
-      else DrawPart(ctx, texture, f, color, 0, 0, t, 1);
+      if (image.fillOrigin == 1) DrawPart(ctx, sprite, f, color, 1 - t, 0, 1, 1);
+      else DrawPart(ctx, sprite, f, color, 0, 0, t, 1);
       break;
     case FillMethod::Vertical:
-      if (image.fillOrigin == 1) DrawPart(ctx, texture, f, color, 0, 1 - t, 1, 1);
-      else DrawPart(ctx, texture, f, color, 0, 0, 1, t);
+      if (image.fillOrigin == 1) DrawPart(ctx, sprite, f, color, 0, 1 - t, 1, 1);
+      else DrawPart(ctx, sprite, f, color, 0, 0, 1, t);
       break;
     case FillMethod::Radial360: {
       std::vector<CanvasVertex> tris;

@@ -45,6 +45,7 @@ void SpriteCache::Fill(Entry& e, const DecodedPicture& picture) {
     // SDL reads the pixels only; the surface stays the picture's.
     e.texture = SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(picture.surface()));
     if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    if (e.texture) e.coverage = TexelCoverage::Of(picture.surface());
   }
 }
 
@@ -82,7 +83,10 @@ bool SpriteCache::Holds(const std::string& name) const {
   return it != entries_.end() && it->second.size.has_value();
 }
 
-SDL_Texture* SpriteCache::Texture(const std::string& name) { return Load(name).texture; }
+SpriteCache::Drawable SpriteCache::Sprite(const std::string& name) {
+  const Entry& e = Load(name);
+  return {e.texture, e.coverage ? &*e.coverage : nullptr};
+}
 
 std::optional<Vec2> SpriteCache::Size(const std::string& name) { return Load(name).size; }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DecodedPicture.h"
+#include "engine/render/TexelCoverage.h"
 
 namespace engine {
 
@@ -23,8 +24,13 @@ class SpriteCache {
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
-  /// The sprite's texture; nullptr (logged once) when it cannot be loaded or there is no renderer.
-  SDL_Texture* Texture(const std::string& name);
+  struct Drawable {
+    SDL_Texture* texture = nullptr;
+    const TexelCoverage* coverage = nullptr;  // nullptr: drawn whole and blended
+  };
+  /// The sprite's texture and coverage; a null texture (logged once) when it cannot be loaded or
+  /// there is no renderer.
+  Drawable Sprite(const std::string& name);
   std::optional<Vec2> Size(const std::string& name);
 
   /// Decodes an encoded image (PNG, WebP, …) and makes it the sprite `name`, replacing whatever that
@@ -44,6 +50,7 @@ class SpriteCache {
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
+    std::optional<TexelCoverage> coverage;
     std::optional<Vec2> size;
     bool added = false;  // decoded from memory by Add, not loaded from the files
   };

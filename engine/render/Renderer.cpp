@@ -275,6 +275,7 @@ RenderStats Renderer::stats() {
     out.textCacheHits = t.hits;
     out.textCacheMisses = t.misses;
     out.textCacheEntries = t.entries;
+    out.textCacheBytes = t.bytes;
   }
   return out;
 }

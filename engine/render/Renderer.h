@@ -40,6 +40,7 @@ struct RenderStats {
   int64_t textCacheHits = 0;
   int64_t textCacheMisses = 0;
   size_t textCacheEntries = 0;
+  size_t textCacheBytes = 0;
 };
 
 class Renderer {

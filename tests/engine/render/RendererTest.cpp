@@ -6,6 +6,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/ScreenMapping.h"
+#include "engine/render/TextTextureCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Screen.h"
@@ -251,6 +252,33 @@ TEST_F(RendererTest, TextCacheHitsUntilTheTextChanges) {
   t->text = "Other text";
   Engine::Tick(0.016f);
   EXPECT_EQ(Renderer::stats().textCacheMisses, 2);
+}
+
+// A counter paying out is a new text every frame: the textures of its old values go once they hold
+// more than the cache's budget, while a label drawn all along stays cached.
+TEST_F(RendererTest, TextsThatChangeEveryFrameDoNotPileUp) {
+  ASSERT_TRUE(Begin(RenderMode::Offscreen, 1080, 1920));
+  Node& root = Load([](Scene& s) {
+    for (const char* name : {"Counter", "Title"}) {
+      Node& n = s.root().AddChild(name);
+      n.rect().anchoredPosition = {0, name[0] == 'C' ? 300.0f : -300.0f};
+      n.rect().sizeDelta = {1000, 300};
+      Text& t = n.AddComponent<Text>();
+      t.text = "Level complete";
+      t.fontSize = 120;
+    }
+  });
+  Text* counter = root.Find("Counter")->GetComponent<Text>();
+  const int64_t missesBefore = Renderer::stats().textCacheMisses;
+  size_t oneFrame = 0;
+  for (int i = 0; i < 600; ++i) {
+    counter->text = "X " + std::to_string(1000 + i);
+    Engine::Tick(0.016f);
+    if (i == 0) oneFrame = Renderer::stats().textCacheBytes;
+  }
+  const RenderStats after = Renderer::stats();
+  EXPECT_EQ(after.textCacheMisses, missesBefore + 600) << "the title was never drawn again from scratch";
+  EXPECT_LE(after.textCacheBytes, oneFrame + TextTextureCache::kUnusedBudgetBytes);
 }
 
 TEST_F(RendererTest, OutlineIsDrawnAroundTheText) {

@@ -16,6 +16,8 @@ struct DrawContext {
   int drawCalls = 0;
   /// SDL's software renderer draws (its triangle rasteriser needs guarding).
   bool softwareRaster = false;
+  /// The software renderer's offscreen frame (else null): translucent fills are blended into it directly.
+  SDL_Surface* frame = nullptr;
 };
 
 }  // namespace engine

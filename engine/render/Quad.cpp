@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/ScreenMapping.h"
+#include "engine/render/SoftwareBlend.h"
 #include "engine/render/SoftwareTriangles.h"
 
 namespace engine {
@@ -50,6 +51,18 @@ void CopyPieces(DrawContext& ctx, SDL_Texture* texture, const TexelCoverage& cov
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
+/// A translucent fill of the software frame, blended here rather than by SDL (see SoftwareBlend).
+bool BlendIntoFrame(DrawContext& ctx, const SDL_FRect& dst, const SDL_FRect& visible, SDL_Color c) {
+  SDL_RenderFlush(ctx.renderer);  // what SDL holds queued lands first
+  // As SDL's software renderer does, the corner and size are cut to whole pixels.
+  SDL_Rect r{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+             std::max(static_cast<int>(dst.h), 1)};
+  const SDL_Rect clip{static_cast<int>(visible.x), static_cast<int>(visible.y), static_cast<int>(visible.w),
+                      static_cast<int>(visible.h)};
+  if (!SDL_IntersectRect(&r, &clip, &r)) return true;
+  return SoftwareBlend::FillRect(ctx.frame, r, c);
+}
+
 // An unrotated, unmirrored rectangle goes through the renderer's rectangle paths: the software
 // renderer (offscreen mode) fills and blits those far faster than it rasterises triangles.
 bool DrawAxisAligned(DrawContext& ctx, SDL_Texture* texture, const Vec2 c[4], Color color, float u0, float v0,
@@ -65,6 +78,10 @@ bool DrawAxisAligned(DrawContext& ctx, SDL_Texture* texture, const Vec2 c[4], Co
   if (!Overlaps(dst, visible)) return true;
   const SDL_Color sc = Quad::ToSdl(color);
   if (!texture) {
+    if (sc.a != 255 && ctx.frame && BlendIntoFrame(ctx, dst, visible, sc)) {
+      ++ctx.drawCalls;
+      return true;
+    }
     // An opaque fill needs no blending, which lets the software renderer fill at memory speed.
     SDL_SetRenderDrawBlendMode(ctx.renderer, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(ctx.renderer, sc.r, sc.g, sc.b, sc.a);

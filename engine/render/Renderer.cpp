@@ -212,7 +212,7 @@ void Renderer::DrawFrame() {
   SDL_SetRenderDrawColor(s.renderer, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderSetClipRect(s.renderer, nullptr);
   SDL_RenderClear(s.renderer);
-  DrawContext ctx{s.renderer, s.sprites.get(), s.texts.get(), 0, s.softwareRaster};
+  DrawContext ctx{s.renderer, s.sprites.get(), s.texts.get(), 0, s.softwareRaster, s.target};
   CanvasDrawer::DrawAll(ctx);
   SDL_RenderPresent(s.renderer);
   // Presenting a surface without a window (an EGL pbuffer) does not make the GL draw: without this the

@@ -73,13 +73,15 @@ void AddRadial(std::vector<CanvasVertex>& out, const UnitFrame& f, float amount,
 void ImageDrawer::Draw(DrawContext& ctx, const Image& image) {
   Color color = image.EffectiveColor();
   if (color.a <= 0.0f) return;
+  const Node& node = image.node();
+  Vec2 c[4];
+  node.WorldCorners(c);
+  // A picture resting off the screen (a folded curtain, a slid-out panel) is not even decoded.
+  if (image.frameWidth <= 0.0f && !Quad::Visible(ctx, c)) return;
   const SpriteCache::Drawable sprite = image.sprite.empty() ? SpriteCache::Drawable{} : ctx.sprites->Sprite(image.sprite);
   SDL_Texture* texture = sprite.texture;
   if (!image.sprite.empty() && !texture) return;  // a missing sprite was logged; draw nothing rather than a block
 
-  const Node& node = image.node();
-  Vec2 c[4];
-  node.WorldCorners(c);
   UnitFrame f{c[0], c[3] - c[0], c[1] - c[0]};
   if (image.preserveAspect && texture) {
     if (const auto size = ctx.sprites->Size(image.sprite); size && size->x > 0 && size->y > 0) {

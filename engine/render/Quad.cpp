@@ -16,7 +16,7 @@ SDL_Color Quad::ToSdl(Color c) {
 namespace {
 
 /// Where a draw can change pixels: the clip rect when one is set, else the whole viewport.
-SDL_FRect Visible(SDL_Renderer* renderer) {
+SDL_FRect VisibleArea(SDL_Renderer* renderer) {
   SDL_Rect r;
   if (SDL_RenderIsClipEnabled(renderer)) {
     SDL_RenderGetClipRect(renderer, &r);
@@ -74,7 +74,7 @@ bool DrawAxisAligned(DrawContext& ctx, SDL_Texture* texture, const Vec2 c[4], Co
   if (!same(bl.x, tl.x) || !same(tr.x, br.x) || !same(tl.y, tr.y) || !same(bl.y, br.y)) return false;
   if (tl.x > tr.x || tl.y > bl.y || u0 > u1 || v0 > v1) return false;
   const SDL_FRect dst{tl.x, tl.y, tr.x - tl.x, bl.y - tl.y};
-  const SDL_FRect visible = Visible(ctx.renderer);
+  const SDL_FRect visible = VisibleArea(ctx.renderer);
   if (!Overlaps(dst, visible)) return true;
   const SDL_Color sc = Quad::ToSdl(color);
   if (!texture) {
@@ -116,6 +116,18 @@ bool DrawAxisAligned(DrawContext& ctx, SDL_Texture* texture, const Vec2 c[4], Co
 }
 
 }  // namespace
+
+bool Quad::Visible(DrawContext& ctx, const Vec2 corners[4]) {
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 p = ScreenMapping::CanvasToScreen(corners[i]);
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  return Overlaps({minX, minY, maxX - minX, maxY - minY}, VisibleArea(ctx.renderer));
+}
 
 void Quad::DrawTriangles(DrawContext& ctx, SDL_Texture* texture, const std::vector<CanvasVertex>& vertices,
                          Color color) {

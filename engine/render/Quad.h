@@ -19,6 +19,9 @@ struct CanvasVertex {
 class Quad {
  public:
   static SDL_Color ToSdl(Color c);
+  /// False when the rectangle with these world corners lies wholly off the visible area (clip rect or
+  /// viewport): nothing of it would be drawn.
+  static bool Visible(DrawContext& ctx, const Vec2 corners[4]);
   /// Triangles (three vertices each) in canvas units, mapped to the screen and drawn in one call.
   static void DrawTriangles(DrawContext& ctx, SDL_Texture* texture, const std::vector<CanvasVertex>& vertices,
                             Color color);

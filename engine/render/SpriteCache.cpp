@@ -1,5 +1,6 @@
 #include "engine/render/SpriteCache.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -17,7 +18,7 @@ SpriteCache::~SpriteCache() {
   }
 }
 
-SpriteCache::Entry& SpriteCache::Load(const std::string& name) {
+SpriteCache::Entry& SpriteCache::Find(const std::string& name) {
   if (auto it = entries_.find(name); it != entries_.end()) return it->second;
   Entry& e = entries_[name];
   namespace fs = std::filesystem;
@@ -28,14 +29,26 @@ SpriteCache::Entry& SpriteCache::Load(const std::string& name) {
     return e;
   }
   for (const char* ext : {".png", ".webp"}) {
-    const fs::path file = fs::path(assetsDir_) / "sprites" / (rel.string() + ext);
+    fs::path file = fs::path(assetsDir_) / "sprites" / (rel.string() + ext);
     if (!fs::exists(file)) continue;
-    const auto bytes = Files::ReadBytes(file, ImageLimits::kMaxFileBytes);
-    const auto picture = bytes ? DecodedPicture::Decode(*bytes, "Cannot load sprite " + file.string()) : std::nullopt;
-    if (picture) Fill(e, *picture);
+    e.file = std::move(file);
     return e;
   }
   Log::Warning("Sprite not found: " + name);
+  return e;
+}
+
+SpriteCache::Entry& SpriteCache::Load(const std::string& name) {
+  Entry& e = Find(name);
+  if (e.decoded || e.file.empty()) return e;
+  e.decoded = true;
+  const auto bytes = Files::ReadBytes(e.file, ImageLimits::kMaxFileBytes);
+  const auto picture = bytes ? DecodedPicture::Decode(*bytes, "Cannot load sprite " + e.file.string()) : std::nullopt;
+  if (!picture) {
+    e.size.reset();
+    return e;
+  }
+  Fill(e, *picture);
   return e;
 }
 
@@ -59,6 +72,7 @@ std::optional<Vec2> SpriteCache::AddDecoded(const std::string& name, const Decod
   Remove(name);
   Entry& e = entries_[name];
   e.added = true;
+  e.decoded = true;
   Fill(e, picture);
   return e.size;
 }
@@ -80,7 +94,7 @@ void SpriteCache::ReleaseLoaded() {
 
 bool SpriteCache::Holds(const std::string& name) const {
   const auto it = entries_.find(name);
-  return it != entries_.end() && it->second.size.has_value();
+  return it != entries_.end() && it->second.decoded && it->second.size.has_value();
 }
 
 SpriteCache::Drawable SpriteCache::Sprite(const std::string& name) {
@@ -88,6 +102,24 @@ SpriteCache::Drawable SpriteCache::Sprite(const std::string& name) {
   return {e.texture, e.coverage ? &*e.coverage : nullptr};
 }
 
-std::optional<Vec2> SpriteCache::Size(const std::string& name) { return Load(name).size; }
+std::optional<Vec2> SpriteCache::Size(const std::string& name) {
+  Entry& e = Find(name);
+  if (e.decoded || e.size || e.file.empty()) return e.size;
+  // Layout asks sizes of pictures it may never show (the other theme's, a hidden state's): the
+  // header says it without decoding the picture into a texture.
+  uint8_t header[64];
+  size_t got = 0;
+  if (std::FILE* f = std::fopen(e.file.c_str(), "rb")) {
+    got = std::fread(header, 1, sizeof header, f);
+    std::fclose(f);
+  }
+  const auto size = ImageLimits::ReadSize(header, got);
+  if (size && ImageLimits::Refusal(header, got).empty()) {
+    e.size = Vec2{static_cast<float>(size->width), static_cast<float>(size->height)};
+  } else {
+    Load(name);  // decoding says what is wrong with it
+  }
+  return e.size;
+}
 
 }  // namespace engine

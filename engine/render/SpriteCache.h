@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,8 +53,13 @@ class SpriteCache {
     SDL_Texture* texture = nullptr;
     std::optional<TexelCoverage> coverage;
     std::optional<Vec2> size;
-    bool added = false;  // decoded from memory by Add, not loaded from the files
+    bool added = false;    // decoded from memory by Add, not loaded from the files
+    bool decoded = false;  // a decode was tried (the size alone may come from the file's header)
+    std::filesystem::path file;  // where a packaged sprite is; empty when refused or not found
   };
+  /// The entry of `name`, its file looked up (and a missing one logged) the first time.
+  Entry& Find(const std::string& name);
+  /// The entry with its picture decoded into a texture.
   Entry& Load(const std::string& name);
   /// Fills `e` from the decoded pixels (texture only with a renderer).
   void Fill(Entry& e, const DecodedPicture& picture);

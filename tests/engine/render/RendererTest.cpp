@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/SpriteInfo.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -252,6 +253,28 @@ TEST_F(RendererTest, TextCacheHitsUntilTheTextChanges) {
   t->text = "Other text";
   Engine::Tick(0.016f);
   EXPECT_EQ(Renderer::stats().textCacheMisses, 2);
+}
+
+// Layout may ask the size of any picture, and a curtain rests folded off the screen: neither decodes
+// a picture into a texture until it is drawn on the screen.
+TEST_F(RendererTest, PicturesAreDecodedWhenTheyComeOnScreen) {
+  ASSERT_TRUE(Begin(RenderMode::Offscreen, 540, 960));
+  const auto size = SpriteInfo::SizeOf("demo/card");
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(size->x, 1080);
+  EXPECT_EQ(size->y, 1090);
+  EXPECT_FALSE(Renderer::HasSprite("demo/card")) << "the size came from the file's header";
+  Node& root = Load([](Scene& s) {
+    Box(s.root(), "Curtain", {0, 2000}, {1080, 1090}, 0xffffff).sprite = "demo/card";  // above the screen
+  });
+  EXPECT_FALSE(Renderer::HasSprite("demo/card"));
+  root.Find("Curtain")->rect().anchoredPosition = {0, 0};
+  Engine::Tick(0.016f);
+  EXPECT_TRUE(Renderer::HasSprite("demo/card"));
+  SDL_Surface* s = Shot("curtain");
+  ASSERT_NE(s, nullptr);
+  EXPECT_GT(Pixel(s, 100, 480).r, 240) << "drawn once on the screen";
+  SDL_FreeSurface(s);
 }
 
 // A counter paying out is a new text every frame: the textures of its old values go once they hold

@@ -245,6 +245,13 @@ wait 0.6
 dump category-unlock
 """ for theme in (0, 1)
 }
+CATEGORY_RUNS["category-locked"] = CATEGORY_PLAYER.replace("3.0", "3.3") + """
+set GAME_LEVELENTER int 1
+wait 6
+tap Canvas/CategoryBtn
+wait 0.5
+dump category-locked
+"""
 CATEGORY_RUNS["category-fail-hint"] = CATEGORY_PLAYER + """
 wait 6
 tap Canvas/PlayBtn/Button

@@ -97,6 +97,9 @@ bool OpenOffscreenGl(RendererState& s) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
   if (!started) return false;
   s.offscreenVideo = true;
+  // A 2D renderer tests no depth; without a depth buffer llvmpipe can take its fast path for plain
+  // textured and filled rectangles.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   s.window = SDL_CreateWindow(s.config.windowTitle.c_str(), 0, 0, s.config.width, s.config.height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);

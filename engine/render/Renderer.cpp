@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -188,6 +192,11 @@ bool Renderer::Begin(const RendererConfig& config) {
   // A scene's pictures go with it; the next scene loads what it shows (sprites stay decoded otherwise).
   s.sceneUnloading = SceneManager::SceneUnloading().Subscribe([](const std::string&) {
     if (State().sprites) State().sprites->ReleaseLoaded();
+#ifdef __GLIBC__
+    // The textures were the largest blocks of the heap; hand their pages back rather than keep them
+    // for the next scene's differently sized ones.
+    malloc_trim(0);
+#endif
   });
   if (s.config.mode == RenderMode::Window) {
     s.inputPhase = Engine::OnPhase(FramePhase::WindowEvents, [] { WindowEvents::Pump(); });

@@ -58,7 +58,7 @@ class TextTextureCache {
   Stats stats() const { return {hits_, misses_, entries_.size(), bytes_}; }
 
   static constexpr int64_t kKeepFrames = 180;
-  static constexpr size_t kUnusedBudgetBytes = 4u << 20;
+  static constexpr size_t kUnusedBudgetBytes = 2u << 20;
 
  private:
   struct Entry {

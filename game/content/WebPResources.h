@@ -10,8 +10,8 @@ class WebPResources {
  public:
   /// Registered pictures carry this prefix, which keeps them apart from the packaged sprites.
   static constexpr const char* kSpritePrefix = "Picture:";
-  /// At most this many pictures stay registered; the oldest is dropped first.
-  static constexpr size_t kKeptPictures = 8;
+  /// At most this many pictures stay registered (a level's questions); the oldest is dropped first.
+  static constexpr size_t kKeptPictures = 4;
 
   /// Reads and decodes the picture (blocking the frame), unless it is still registered from a recent
   /// showing, and returns the sprite name to put into engine::Image::sprite. On failure logs "Webp Load Error : " + the error's name and returns "".

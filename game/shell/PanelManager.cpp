@@ -8,7 +8,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/ads/HouseAdCard.h"
 #include "game/analytics/AnalyticsMsg.h"
 #include "game/play/alternate/NewGameControl.h"
 #include "game/play/classic/FailTextAnim.h"
@@ -50,9 +49,10 @@ void PlaceDirectlyBefore(engine::Node& node, const engine::Node& anchor) {
 
 }  // namespace
 
-void PanelManager::Update() {
-  // A full-screen ad takes the back key for itself, as an ad activity does on a phone.
-  if (engine::Input::backKeyDown() && !HouseAdCard::single) Back();
+// Read after every Update, so that whatever covers the screen (a full-screen ad) can take the back key
+// for itself first (Input::UseBackKey).
+void PanelManager::LateUpdate() {
+  if (engine::Input::backKeyDown()) Back();
 }
 
 void PanelManager::OnApplicationPause(bool paused) {

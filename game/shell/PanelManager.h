@@ -122,7 +122,7 @@ class PanelManager : public engine::SceneSingle<PanelManager> {
   }
 
  protected:
-  void Update() override;
+  void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
 
  private:

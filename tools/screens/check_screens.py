@@ -27,6 +27,8 @@ LOCALES = dict(zip(LANGUAGES, ["en_US", "es_ES", "de_DE", "pt_PT", "fr_FR", "it_
                                "cs_CZ", "ar_SA", "ja_JP", "ko_KR", "hi_IN", "ru_RU", "th_TH", "vi_VN"]))
 NOW = "2026/12/23 10:00:00"
 SIGNED_IN = 'set Date string "2026/12/23 09:00:00"'
+# Passes an alternate level whose first question is up.
+THREE_RIGHT = "answer right\nwait 2.5\nanswer right\nwait 2.5\nanswer right"
 
 # Each run is one script; `dump NAME` lines become dump-tree commands into the run's folder.
 RUNS = {
@@ -92,11 +94,7 @@ wait 0.6
 dump pause
 tap Canvas/PausePanel/Resume
 wait 0.6
-answer right
-wait 2.5
-answer right
-wait 2.5
-answer right
+{THREE_RIGHT}
 wait 4
 dump success
 """,
@@ -130,11 +128,7 @@ await-promo
 wait 6
 tap Canvas/PlayBtn/Button
 wait 2.5
-answer right
-wait 2.5
-answer right
-wait 2.5
-answer right
+{THREE_RIGHT}
 wait 4
 dump promotion
 """,
@@ -266,16 +260,12 @@ tapxy 540 1700
 wait 0.4
 dump category-fail-home
 """
-CATEGORY_RUNS["category-pass-hint"] = CATEGORY_PLAYER + """
+CATEGORY_RUNS["category-pass-hint"] = CATEGORY_PLAYER + f"""
 set ThemeType int 1
 wait 6
 tap Canvas/PlayBtn/Button
 wait 2.5
-answer right
-wait 2.5
-answer right
-wait 2.5
-answer right
+{THREE_RIGHT}
 wait 5
 dump category-pass-hint
 tapxy 540 1700
